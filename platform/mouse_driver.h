@@ -1,0 +1,64 @@
+// The mouse driver: the functions of the PC mouse driver interface (software interrupt 33h) that
+// the programs use, over the pointer and button events of the backend.
+//
+// Coordinates are driver units: on the text screen 640 x 200 (8 units per cell), on the graphics
+// screen 640 x 480 (one unit per pixel). The driver keeps the pointer inside its range, latches a
+// quick click so that one reading sees the button down and the next sees it up, and counts
+// presses per button for function 5. Without a mouse (the backend has none, or --no-mouse) the
+// reset reports no driver, and every other function does nothing and reports position 0,0 with
+// no button.
+#pragma once
+
+#include "platform/backend.h"
+
+namespace platform {
+
+class MouseDriver : public MouseSink {
+ public:
+  MouseDriver(Backend& backend, bool enabled);
+
+  // Function 0: reset and status. status = -1 when a driver is installed (0 otherwise), buttons =
+  // number of buttons (3). Hides the pointer, centres it and sets the range to the whole screen.
+  void reset(int& status, int& buttons);
+  // Functions 1 and 2: show and hide the pointer (the driver's own counter semantics: each hide
+  // must be matched by a show before the pointer is seen again).
+  void show();
+  void hide();
+  // Function 3: position and buttons (bit 0 left, bit 1 right, bit 2 middle).
+  void position(int& buttons, int& x, int& y);
+  // Function 4: set the pointer position (kept inside the range).
+  void set_position(int x, int y);
+  // Function 5: press information for one button (0 left, 1 right, 2 middle): status = current
+  // button word, count = presses since the last call for that button (then reset), x, y = where
+  // the last press was.
+  void press_info(int button, int& status, int& count, int& x, int& y);
+  // Functions 7 and 8: horizontal and vertical range (min and max swapped when given reversed).
+  void set_x_range(int min, int max);
+  void set_y_range(int min, int max);
+
+  // The screen mode changed: the new size in driver units (640 x 200 text, 640 x 480 graphics).
+  // The range becomes the whole screen and the pointer is kept inside it.
+  void set_screen_size(int width, int height);
+
+  bool installed() const { return enabled_; }
+  bool visible() const { return enabled_ && show_count_ > 0; }
+
+  void mouse_event(const MouseEvent& event) override;
+
+ private:
+  void clamp();
+
+  Backend& backend_;
+  bool enabled_;
+  int show_count_ = 0;  // > 0 while the pointer is shown
+  int x_ = 0, y_ = 0;
+  int held_ = 0;         // buttons held down
+  int latched_ = 0;      // clicked buttons still to be seen down once
+  int xmin_ = 0, xmax_ = 639, ymin_ = 0, ymax_ = 199;
+  int width_ = 640, height_ = 200;
+  int press_count_[3] = {0, 0, 0};
+  int press_x_[3] = {0, 0, 0};
+  int press_y_[3] = {0, 0, 0};
+};
+
+}  // namespace platform
