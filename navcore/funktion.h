@@ -1,0 +1,42 @@
+// The small angle and time routines the navigation formulas are written with. Angles are degrees
+// at every interface; radians only inside a formula.
+#pragma once
+
+#include <string>
+
+namespace navcore {
+
+// pi as the system carries it: the real nearest to 3.14159265359.
+inline constexpr double kPi = 3.14159265359;
+
+// x degrees in radians: x * pi / 180.
+double RAD(double x);
+// x radians in degrees: x * 180 / pi.
+double DEG(double x);
+// Degrees and minutes to decimal degrees: d + m / 60.
+double GRAD(double d, double m);
+// Hours, minutes and seconds to decimal hours: h + m / 60 + s / 3600.
+double ZEITDEZ(double h, double m, double s);
+// Inverse sine in degrees (-90..90), as arctan(x / sqrt(1 - x*x)). Notes: at exactly +1 and -1
+// the formula divides by zero; the result there is +90 and -90. Arguments beyond +-1 by rounding
+// alone (by at most 1e-12) are taken as +-1; further out the result is NaN.
+double ASIN(double x);
+// Inverse cosine in degrees (0..180), as 90 - ASIN(x): 0 at +1 and 180 at -1.
+double ACOS(double x);
+// Tangent of x radians: sin(x) / cos(x) (not guarded at odd multiples of 90 degrees).
+double TAN(double x);
+// x * x * x.
+double KUBIK(double x);
+// 360 * frac(x / 360), frac keeping the sign: -360 < result < 360, with the sign of x.
+double VOLLKREIS(double x);
+// Reduction to a full circle: x >= 0: x - int(x/360) * 360 (0 <= r < 360);
+// x < 0: x - (int(x/360) - 1) * 360 (so RED(-360) = 360).
+double RED(double x);
+// x - int(x/90) * 90: the remainder of a division by 90 with the sign of x.
+double ROD(double x);
+// Leap year test of the years the input accepts (1980..2050): divisible by 4.
+bool SCHALTJAHR(double year);
+// Every letter a..z turned into A..Z, other characters unchanged.
+void UPCASESTR(std::string& s);
+
+}  // namespace navcore
