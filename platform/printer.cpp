@@ -1,0 +1,68 @@
+#include "platform/printer.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/errors.h"
+
+namespace platform {
+
+std::string printer_sink(const std::string& option_value) {
+  if (!option_value.empty()) return option_value;
+  if (const char* env = std::getenv("STELNAV_PRINTER"); env != nullptr && *env != '\0') return env;
+  return "printer.prn";
+}
+
+PrinterPort::PrinterPort(std::string sink) : sink_(std::move(sink)) {}
+
+PrinterPort::~PrinterPort() {
+  try {
+    close();
+  } catch (...) {
+    // A sink that fails while the program ends has nothing left to report to.
+  }
+}
+
+bool PrinterPort::open() {
+  if (out_ != nullptr) return true;
+  if (sink_ == "none" || sink_.empty()) return false;
+  if (sink_.front() == '|') {
+    // The user's own printing command (option or environment), run as a shell command line.
+    out_ = ::popen(sink_.c_str() + 1, "w");
+    piped_ = out_ != nullptr;
+  } else {
+    struct stat st {};
+    bool device = ::stat(sink_.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+    out_ = std::fopen(sink_.c_str(), device ? "wb" : "ab");
+    piped_ = false;
+  }
+  return out_ != nullptr;
+}
+
+std::uint8_t PrinterPort::status(int port) {
+  if (port != 0) return 0x00;  // LPT2: no printer attached
+  if (sink_ == "none" || sink_.empty()) return 0x00;
+  if (!open()) return kPrinterIoError;
+  return kPrinterNotBusy | kPrinterSelected;
+}
+
+void PrinterPort::write(std::string_view bytes) {
+  if (!open()) throw IoError(101, "printer " + sink_ + " cannot be written to");
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fflush(out_) != 0) {
+    throw IoError(101, "printer " + sink_ + ": " + std::strerror(errno));
+  }
+}
+
+void PrinterPort::close() {
+  if (out_ == nullptr) return;
+  std::FILE* f = out_;
+  bool piped = piped_;
+  out_ = nullptr;
+  int rc = piped ? ::pclose(f) : std::fclose(f);
+  if (rc != 0) throw IoError(101, "printer " + sink_ + " failed when closed");
+}
+
+}  // namespace platform
