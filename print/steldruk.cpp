@@ -1,0 +1,157 @@
+#include "print/steldruk.h"
+
+#include <cmath>
+
+#include "navcore/pascal.h"
+
+namespace print {
+
+using navcore::pascal::Frac;
+using navcore::pascal::Pad;
+using navcore::pascal::Round;
+using navcore::pascal::Str;
+using navcore::pascal::Trunc;
+
+std::string printer_status_text(std::uint8_t status, bool& ready) {
+  ready = false;
+  switch (status) {
+    case 0x10:
+    case 0x90:
+    case 0xD0:
+      ready = true;
+      return "Printer ok !";
+    case 0x00:
+      return "Time out";
+    case 0xC8:
+      return "Printer out";
+    case 0x01:
+    case 0x02:
+    case 0x08:
+      return "Output error";
+    case 0x20:
+    case 0x28:
+    case 0x38:
+      return "Paper out";
+    case 0x18:
+      return "On line off";
+    default:
+      return "Printer not ok";
+  }
+}
+
+bool DR_OK(platform::PrinterPort& lpt, std::string& DR_ERROR) {
+  std::uint8_t status = lpt.status(0);
+  if (status == 0) status = lpt.status(1);
+  bool ready = false;
+  DR_ERROR = printer_status_text(status, ready);
+  return ready;
+}
+
+std::string DR_LINIE_TEXT(char X) {
+  std::string s(61, X);
+  s += kLineEnd;
+  return s;
+}
+
+std::string DRZEIT_TEXT(double X) {
+  long long h = Trunc(X);
+  long long m = Trunc(Frac(X) * 60.0);
+  long long s = Round(Frac(Frac(X) * 60.0) * 60.0);
+  if (s == 60) {
+    s = 0;
+    ++m;
+    if (m == 60) {
+      m = 0;
+      ++h;
+    }
+  }
+  return Str(h, 2) + " . " + Str(m, 2) + " : " + Str(s, 2);
+}
+
+std::string DRGRAD_TEXT(double X, std::string_view S) {
+  double a = std::fabs(X);
+  long long d = Trunc(a);
+  double m = Frac(a) * 60.0;
+  std::string out = Str(d, 3) + " \xF8 " + Str(m, 6, 2) + " ` ";
+  out += S;
+  return out;
+}
+
+std::string PROTOCOL_HEADER_TEXT() {
+  std::string s;
+  s += "\x1Bx\x01";
+  s += kLineEnd;
+  s += "\x1Bg";
+  s += kLineEnd;
+  s += DR_LINIE_TEXT('=');
+  s += "  S T E L N A V   celestial navigation        Version 01.0  1991";
+  s += kLineEnd;
+  s += DR_LINIE_TEXT('=');
+  s += kLineEnd;
+  return s;
+}
+
+namespace {
+
+std::string title_of(char MENUE) {
+  switch (MENUE) {
+    case 'M':
+      return " preperation of morning observation";
+    case 'A':
+      return " preperation of evening observation";
+    case 'S':
+      return " position lines of sun";
+    case 'F':
+      return " position lines of stars";
+    case 'K':
+      return " check of compass";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+std::string DR_EINGABEWERTE_TEXT(const navcore::STELVAR& v, char MENUE) {
+  const std::string nl(kLineEnd);
+  std::string s;
+  s += nl;
+  s += DR_LINIE_TEXT('-');
+  if (MENUE == 'S' || MENUE == 'F') {
+    s += "> Input values from " + Str(static_cast<long long>(v.ASL) + 1) + title_of(MENUE) + " :" + nl;
+  } else {
+    s += "> Input values to the" + title_of(MENUE) + " :" + nl;
+  }
+  s += DR_LINIE_TEXT('-');
+  s += nl;
+  s += Pad("DATE   :  ", 14) + Str(v.TAG, 2, 0) + " . " + Str(v.MONAT, 2, 0) + " . " +
+       Str(v.JAHR, 4, 0) + Pad("UT1    : ", 20) + DRZEIT_TEXT(v.ORTSZEIT) + nl;
+  s += nl;
+  s += Pad("Lat.   : ", 13) + DRGRAD_TEXT(v.BG, std::string(1, v.NBG)) + Pad("TCrs   : ", 19) +
+       Str(v.RWK, 6, 2) + " \xF8 " + nl;
+  s += nl;
+  s += Pad("Lon    : ", 13) + DRGRAD_TEXT(v.LG, std::string(1, v.NLG)) + Pad("speed  : ", 19) +
+       Str(v.VS, 6, 2) + " kt" + nl;
+  s += nl;
+  s += Pad("observers's height of eye  : ", 48) + Str(v.AH, 6, 2) + " m" + nl;
+  s += nl;
+  if (MENUE == 'F' || MENUE == 'S') {
+    s += nl;
+    s += "Temperature --> of " + Str(static_cast<long long>(v.ASL) + 1) + " sextant altitude's :" + nl;
+    int last = MENUE == 'S' ? v.ASL : 0;
+    if (last > 8) last = 8;
+    for (int i = 0; i <= last; ++i) {
+      s += Str(static_cast<long long>(i) + 1) + Pad("  Water  : ", 12) + Str(v.WT[static_cast<std::size_t>(i)], 6, 2) +
+           Pad("  Air    : ", 12) + Str(v.LT[static_cast<std::size_t>(i)], 6, 2) + nl;
+    }
+  }
+  return s;
+}
+
+void DR_LINIE(platform::PrinterPort& lpt, char X) { lpt.write(DR_LINIE_TEXT(X)); }
+
+void DR_EINGABEWERTE(platform::PrinterPort& lpt, const navcore::STELVAR& v, char MENUE) {
+  lpt.write(DR_EINGABEWERTE_TEXT(v, MENUE));
+}
+
+}  // namespace print
