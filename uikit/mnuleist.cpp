@@ -137,9 +137,6 @@ void TXT_HILFE_FENSTER(Kit& k, int MNU_NR, const std::string& HILFEDATNAME, std:
   const int S = static_cast<int>(lines.size());
   int DMAX = 0;
   for (const auto& l : lines) DMAX = std::max(DMAX, static_cast<int>(l.size()));
-  // The frame (DMAX + 4 columns) is kept at least as wide as its title, so that the title stays
-  // inside the saved rectangle.
-  DMAX = std::max(DMAX, static_cast<int>(HEADLINE.size()) - 2);
   const int POS1 = static_cast<int>(navcore::pascal::Round(39.0 - DMAX / 2.0));
   const int POS2 = static_cast<int>(navcore::pascal::Round(11.0 - S / 2.0));
 
