@@ -30,8 +30,17 @@ void wait_input(Kit& k, char& C, int& I, int& X, int& Y, int& BUT, bool pixels,
       C = static_cast<char>(k.scr.READKEY());
       I = 2;
       if (quit_question && code_of(C) == kScanAltX) {
+        // The question leaves the caller's text window, cursor and colours as they were, so
+        // that the dialogue it interrupted goes on drawing where and how it did.
+        const int wx1 = k.scr.window_x1(), wy1 = k.scr.window_y1();
+        const int wx2 = k.scr.window_x2(), wy2 = k.scr.window_y2();
+        const int cx = k.scr.WHEREX(), cy = k.scr.WHEREY();
+        const std::uint8_t colours = k.scr.TEXTATTR();
         char ch1 = 0;
         if (YESNOWIND(k, "Do you quite the program ?", true, ch1)) throw platform::Halt{11};
+        k.scr.WINDOW(wx1, wy1, wx2, wy2);
+        k.scr.GOTOXY(cx, cy);
+        k.scr.SET_TEXTATTR(colours);
       }
     }
     X = k.scr.WHEREX();

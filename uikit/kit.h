@@ -59,8 +59,9 @@ inline constexpr int kScanAltX = 45;
 //     the wait.
 //  3. A key: C = the key, I = 1; an extended key: C = its scan code, I = 2. With `quit_question`
 //     Alt-X (scan 45) asks "Do you quite the program ?" in the red yes/no window and ends the
-//     program with exit code 11 (platform::Halt) on yes. X, Y = the cursor column and row in the
-//     current text window, BUT = 0.
+//     program with exit code 11 (platform::Halt) on yes; on no the text window, cursor and
+//     colours are put back as they were. X, Y = the cursor column and row in the current text
+//     window, BUT = 0.
 //  4. A button: C = Return for the left one, Esc for the right one, I = 0; X, Y, BUT as read.
 void wait_input(Kit& k, char& C, int& I, int& X, int& Y, int& BUT, bool pixels,
                 bool quit_question);

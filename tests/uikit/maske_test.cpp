@@ -135,8 +135,15 @@ TEST_F(FieldEditor, FieldPastColumn80GoesOnInTheNextRow) {
 }
 
 TEST_F(FieldEditor, AltXOffersToQuit) {
-  start("<Alt-X> \"n\" \"5\" <Enter>");
+  start("<Alt-X> \"n\" \"5\"");
   std::string answer = "12";
+  until_keys_run_out([&] { edit(answer, 4); });
+  // Declining goes on where the editor was, in its colours.
+  EXPECT_EQ(text(10, 5, 2), "52");
+  EXPECT_EQ(attr(10, 5), 0x70);
+  EXPECT_EQ(scr().cursor_x(), 11);
+  start("<Alt-X> \"n\" \"5\" <Enter>");
+  answer = "12";
   edit(answer, 4);
   EXPECT_EQ(answer, "52");
   start("<Alt-X> \"y\"");
