@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "navcore/datafile.h"
 #include "navcore/funktion.h"
+#include "navcore/load.h"
 #include "navcore/pascal.h"
+#include "uikit/datendatei.h"
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
 
@@ -142,6 +145,50 @@ void STELO_EINGABE(Kit& k, navcore::STELVAR& v, int& READDISK) {
   v.VS = read_field(k, v, kSpeed, "speed (0..35) kt", 0, 35);
   v.RWK = read_field(k, v, kCourse, "course (0..360) [\xF8]", 0, 360);
   v.AH = read_field(k, v, kHeight, "observer's height of eye (1..35) meter", 1, 35);
+}
+
+void DATENEINGABE(Kit& k, navcore::STELVAR& v, char MENUE, const std::string& DATEINAME,
+                  int& READDISK) {
+  const std::string_view title = voyage_title(MENUE);
+  try {
+    v.LFD = navcore::find_latest_document(DATEINAME, v.EINGABEDATEN);
+  } catch (const navcore::DataFileDamaged& e) {
+    DAMAGED_DATA_FILE(k, DATEINAME, e.what());
+  }
+
+  k.scr.TEXTBACKGROUND(k.FB.BKGR1);
+  k.scr.CLRSCR();
+  k.scr.TEXTCOLOR(k.FB.SCHR15);
+  const auto frame = static_cast<std::uint8_t>(k.FB.RAHM2);
+  set_kit_frame(k);
+  k.scr.FRAMEWINDOW(1, 1, platform::kScreenCols, platform::kScreenRows, frame, frame, "");
+  k.scr.GOTOXY(5, 2);
+  k.scr.WRITE("Input data for ");
+  k.scr.WRITE(title);
+  k.scr.TEXTCOLOR(static_cast<int>(k.FB.RAHM1));
+  const std::string separator = "\xC6" + std::string(78, '\xCD') + "\xB5";
+  for (const int y : {3, 23}) {
+    k.scr.GOTOXY(1, y);
+    k.scr.WRITE(separator);
+  }
+  k.scr.TEXTCOLOR(k.FB.SCHR15);
+
+  switch (READDISK) {
+    case 0:
+      v.STELO_EING = {};
+      STELO_EINGABE(k, v, READDISK);
+      break;
+    case 1:
+      // The buffer holds record LFD as the search read it.
+      v.STELO_EING = {};
+      navcore::D_LESEN(v, READDISK, v.ELIPZ, v.ASL);
+      STELO_EINGABE(k, v, READDISK);
+      break;
+    default:
+      STELO_EINGABE(k, v, READDISK);
+      break;
+  }
+  LEERLINIE(k, 5, 2, 71);
 }
 
 }  // namespace uikit

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "navcore/stelvar.h"
 #include "uikit/kit.h"
@@ -27,5 +29,13 @@ std::string_view voyage_title(char MENUE);
 // with NLG (hemisphere letters forced to N/S and E/W, lower case accepted), VS, RWK, AH. With
 // READDISK = 0 the letters N and E are put into the mask first.
 void STELO_EINGABE(Kit& k, navcore::STELVAR& v, int& READDISK);
+
+// The voyage data screen: finds the latest document of the data file DATEINAME (v.LFD, and the
+// record in v.EINGABEDATEN), draws the frame with "Input data for " and the title of MENUE, and
+// runs the entry by READDISK: 0 an empty mask, 1 the mask of the latest document (D_LESEN, which
+// sets v.ASL and v.ELIPZ and may turn READDISK to 2 when the document holds no sights), 2 the
+// mask as it stands. A damaged data file is reported (DAMAGED_DATA_FILE) and ends the program.
+void DATENEINGABE(Kit& k, navcore::STELVAR& v, char MENUE, const std::string& DATEINAME,
+                  int& READDISK);
 
 }  // namespace uikit

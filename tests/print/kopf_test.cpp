@@ -98,7 +98,6 @@ TEST_F(PrinterDialogue, PrinterNotReadyThreeTimes) {
   EXPECT_EQ(headless().virtual_milliseconds(), 1000 + 1000 + 1000 + 2000);
   EXPECT_EQ(bells(), 6);
   EXPECT_EQ(scr().cells(), before);
-
 }
 
 TEST_F(PrinterDialogue, PleaseCheckAfterTheThirdFailure) {

@@ -29,6 +29,13 @@ struct RunOptions {
   std::string printer = "none";
 };
 
+// Number of characters of a UTF-8 text.
+inline int chars(const std::string& s) {
+  int n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 class KitRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -113,12 +120,7 @@ class KitRun : public ::testing::Test {
     return out;
   }
 
-  // Number of characters of a UTF-8 text.
-  static int chars(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-  }
+  static int chars(const std::string& s) { return kittest::chars(s); }
 
   // Fills the screen with a pattern of letters so that anything left behind by a window shows.
   void fill_screen() {
