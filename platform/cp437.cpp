@@ -50,7 +50,9 @@ constexpr const char* kGlyphs[256] = {
 }  // namespace
 
 long decode_utf8(std::string_view text, std::size_t& i) {
-  auto b0 = static_cast<unsigned char>(text[i++]);
+  const std::size_t begin = i;
+  auto b0 = static_cast<unsigned char>(text[i]);
+  i = begin + 1;
   if (b0 < 0x80) return b0;
   int extra = 0;
   long cp = 0;
@@ -66,22 +68,15 @@ long decode_utf8(std::string_view text, std::size_t& i) {
   } else {
     return -1;
   }
-  std::size_t start = i;
-  for (int k = 0; k < extra; ++k) {
-    if (i >= text.size()) {
-      i = start;
-      return -1;
-    }
-    auto b = static_cast<unsigned char>(text[i]);
-    if ((b & 0xC0) != 0x80) {
-      i = start;
-      return -1;
-    }
+  for (int k = 1; k <= extra; ++k) {
+    if (begin + k >= text.size()) return -1;
+    auto b = static_cast<unsigned char>(text[begin + k]);
+    if ((b & 0xC0) != 0x80) return -1;
     cp = (cp << 6) | (b & 0x3F);
-    ++i;
   }
   static constexpr long kMin[4] = {0, 0x80, 0x800, 0x10000};
   if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+  i = begin + 1 + static_cast<std::size_t>(extra);
   return cp;
 }
 

@@ -79,7 +79,7 @@ class Parser {
 
   KeyScript run() {
     // A byte-order mark that some editors put in front of a UTF-8 file is no token.
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") advance(3);
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     while (!out_.error) {
       skip_blanks();
       if (pos_ >= text_.size()) break;
