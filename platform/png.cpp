@@ -40,6 +40,10 @@ void write_png(const std::string& path, const GraphicsFrame& frame) {
 
 namespace {
 
+// libpng's default handlers print to standard error; the caller gets the failure instead.
+[[noreturn]] void quiet_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void quiet_warning(png_structp, png_const_charp) {}
+
 struct ReadState {
   std::FILE* file = nullptr;
   png_structp png = nullptr;
@@ -89,7 +93,7 @@ PngImage read_png(const std::string& path) {
   ReadState s;
   s.file = std::fopen(path.c_str(), "rb");
   if (s.file == nullptr) throw std::runtime_error("cannot open " + path);
-  s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
   if (s.png != nullptr) s.info = png_create_info_struct(s.png);
   PngImage out;
   std::vector<png_bytep> rows;
