@@ -37,7 +37,10 @@ class FakeBackend : public platform::Backend {
     keys.pop_front();
     return k;
   }
-  void mouse_polled() override { ++mouse_polls; }
+  void mouse_polled() override {
+    ++mouse_polls;
+    if (on_mouse_poll) on_mouse_poll();
+  }
   void bell() override { ++bells; }
   void delay(int milliseconds) override { delayed += milliseconds; }
   platform::DateTime now() override { return {}; }
@@ -49,6 +52,8 @@ class FakeBackend : public platform::Backend {
   std::deque<std::uint8_t> keys;
   // Run one of these (in order) at a poll that finds no key: lets a test make keys arrive late.
   std::deque<std::function<void()>> when_empty;
+  // Run at every reading of the mouse driver (after it is counted).
+  std::function<void()> on_mouse_poll;
   int text_presents = 0;
   int graphics_presents = 0;
   int key_polls = 0;
