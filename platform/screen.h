@@ -5,7 +5,8 @@
 // Semantics are those of the PC text screen and its kit:
 // - WINDOW sets the text window; GOTOXY, WHEREX, WHEREY, CLRSCR, CLREOL and writing work inside it
 //   and in its coordinates; writing wraps at the window's right edge and scrolls the window up
-//   when the cursor passes its last row. CR goes to the window's first column, LF one row down
+//   when the cursor passes its last row (so writing the window's bottom-right cell scrolls it at
+//   once, as on the PC; put_cell writes a cell without moving the cursor). CR goes to the window's first column, LF one row down
 //   (scrolling at the bottom), BS one column left (not past the window's first column), BEL
 //   sounds the bell and writes nothing.
 // - The attribute is background * 16 + foreground. TEXTCOLOR(c) sets the foreground bits and the
