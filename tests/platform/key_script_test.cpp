@@ -150,12 +150,16 @@ TEST(KeyScript, BadFilesAreReportedWithTheirPlace) {
 }
 
 TEST(KeyScript, EmptyAndBlankFilesHaveNoTokens) {
-  for (const char* text : {"", "   \n\t\n", "# only a comment", "\xEF\xBB\xBF<Enter>"}) {
+  for (const char* text : {"", "   \n\t\n", "# only a comment", "\xEF\xBB\xBF"}) {
     SCOPED_TRACE(text);
     auto script = parse_key_script(text);
     EXPECT_FALSE(script.error);
+    EXPECT_TRUE(script.tokens.empty());
   }
-  EXPECT_EQ(parse_key_script("\xEF\xBB\xBF<Enter>").tokens.at(0).column, 1);
+  // A byte-order mark in front of the file is no character of the first line.
+  auto marked = parse_key_script("\xEF\xBB\xBF<Enter>");
+  ASSERT_EQ(marked.tokens.size(), 1u);
+  EXPECT_EQ(marked.tokens[0].column, 1);
 }
 
 }  // namespace
