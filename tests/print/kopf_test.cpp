@@ -22,7 +22,7 @@ class PrinterDialogue : public KitRun {
 };
 
 TEST_F(PrinterDialogue, ReadyPrinterGetsTheHeaderThenTheInputValues) {
-  start("\"y\"", {.printer = lpt()});
+  start("\"y\"", kittest::RunOptions::printing_to(lpt()));
   fill_screen();
   const auto before = scr().cells();
   bool ok = false;
@@ -66,7 +66,7 @@ TEST_F(PrinterDialogue, ReadyPrinterGetsTheHeaderThenTheInputValues) {
 }
 
 TEST_F(PrinterDialogue, TheWindowAndItsQuestion) {
-  start("", {.printer = lpt()});
+  start("", kittest::RunOptions::printing_to(lpt()));
   until_keys_run_out([&] {
     bool ok = false;
     print::DR_KOPF(*kit, machine->printer(), ok);
@@ -101,7 +101,7 @@ TEST_F(PrinterDialogue, PrinterNotReadyThreeTimes) {
 }
 
 TEST_F(PrinterDialogue, PleaseCheckAfterTheThirdFailure) {
-  start("\"y\" \"y\" \"y\"", {.save_limit = 100});  // window not saved: it stays to be read
+  start("\"y\" \"y\" \"y\"", kittest::RunOptions::saving_at_most(100));  // window not saved: it stays to be read
   bool ok = true;
   print::DR_KOPF(*kit, machine->printer(), ok);
   EXPECT_FALSE(ok);
@@ -111,7 +111,7 @@ TEST_F(PrinterDialogue, PleaseCheckAfterTheThirdFailure) {
 TEST_F(PrinterDialogue, AnsweredNoSendsNothing) {
   for (const char* keys : {"\"n\"", "<Enter>", "<Click 39,10>"}) {
     SCOPED_TRACE(keys);
-    start(keys, {.printer = lpt()});
+    start(keys, kittest::RunOptions::printing_to(lpt()));
     bool ok = true;
     print::DR_KOPF(*kit, machine->printer(), ok);
     EXPECT_FALSE(ok);

@@ -27,6 +27,23 @@ struct RunOptions {
   bool mouse = true;
   std::optional<std::size_t> save_limit;
   std::string printer = "none";
+
+  static RunOptions without_mouse() {
+    RunOptions o;
+    o.mouse = false;
+    return o;
+  }
+  // A saved screen rectangle of more than `cells` cells is refused.
+  static RunOptions saving_at_most(std::size_t cells) {
+    RunOptions o;
+    o.save_limit = cells;
+    return o;
+  }
+  static RunOptions printing_to(const std::string& sink) {
+    RunOptions o;
+    o.printer = sink;
+    return o;
+  }
 };
 
 // Number of characters of a UTF-8 text.

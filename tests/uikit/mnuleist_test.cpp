@@ -224,7 +224,7 @@ TEST_F(MenuBar, AltXAsksToQuitEvenInTheHelpWindow) {
 }
 
 TEST_F(MenuBar, WithoutMouseTheKeysStillWork) {
-  start("<Right> <Right> <Enter>", {.mouse = false});
+  start("<Right> <Right> <Enter>", kittest::RunOptions::without_mouse());
   int nr = 1;
   char ch = 0;
   bar(nr, ch);
@@ -232,7 +232,7 @@ TEST_F(MenuBar, WithoutMouseTheKeysStillWork) {
 }
 
 TEST_F(MenuBar, RowThatCannotBeSavedIsReportedAndTheBarWorks) {
-  start("\"i\"", {.save_limit = 10});
+  start("\"i\"", kittest::RunOptions::saving_at_most(10));
   scr().GOTOXY(1, 24);
   int nr = 1;
   char ch = 0;

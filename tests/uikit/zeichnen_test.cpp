@@ -19,7 +19,9 @@ TEST_F(Drawing, LinesAndAreas) {
     EXPECT_EQ(text(1, y, 1), pattern(1, y));
     EXPECT_EQ(text(80, y, 1), pattern(80, y));
     EXPECT_EQ(text(2, y, 78), inside ? std::string(78, ' ') : pattern(2, y, 78));
-    if (inside) EXPECT_TRUE(attrs_are(2, 79, y, 0x17));
+    if (inside) {
+      EXPECT_TRUE(attrs_are(2, 79, y, 0x17));
+    }
   }
   EXPECT_EQ(scr().window_x1(), 1);
   EXPECT_EQ(scr().window_y2(), 25);
@@ -88,7 +90,7 @@ TEST_F(Drawing, NoticeBoxWaitsForEscAndLeavesNothingBehind) {
 }
 
 TEST_F(Drawing, NoticeBoxWithoutMemoryIsClearedOnly) {
-  start("<Esc>", {.save_limit = 100});
+  start("<Esc>", kittest::RunOptions::saving_at_most(100));
   fill_screen();
   uikit::ERROR_WIND(*kit, " Memory to small ", true);
   for (int y = 12; y <= 15; ++y) {
