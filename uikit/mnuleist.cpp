@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "navcore/pascal.h"
 #include "platform/cp437.h"
+#include "uikit/help_file.h"
 
 namespace uikit {
 
 namespace {
-
-constexpr std::size_t kHelpLineLength = 60;
-constexpr std::size_t kHelpLines = 9;
 
 // The hot-key letter of an entry; 0 when its place lies outside the label.
 char hot_key(const MNU_EINTRAG& e) {
@@ -117,22 +116,10 @@ void TXT_HILFE_FENSTER(Kit& k, int MNU_NR, const std::string& HILFEDATNAME, std:
                        int TXTC, int /*BKC*/, int RAHM) {
   std::ifstream in(HILFEDATNAME, std::ios::binary);
   if (!in) return;
-  const std::string key = (navcore::pascal::Str(MNU_NR) + "@:").substr(0, 3);
-
-  std::vector<std::string> lines;
-  bool found = false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > kHelpLineLength) line.resize(kHelpLineLength);
-    if (!found) {
-      found = line.find(key) != std::string::npos;
-      continue;
-    }
-    if (line.find('@') != std::string::npos) break;  // the next section's header
-    if (lines.size() < kHelpLines) lines.push_back(line);
-  }
-  if (!found) return;
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto section = help_section(file, MNU_NR);
+  if (!section) return;
+  const std::vector<std::string>& lines = *section;
 
   const int S = static_cast<int>(lines.size());
   int DMAX = 0;
