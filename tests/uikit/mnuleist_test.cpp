@@ -68,6 +68,8 @@ TEST_F(MenuBar, KeysThatLeaveTheBar) {
       {"<Move 30,2> <Click 12,2>", 1, 2, 13}, // the pointer right of the entry moves it one on
       {"<Move 30,2> <Move 30,2> <Click 18,2>", 1, 3, 13},
       {"<Move 5,2> <Enter>", 2, 1, 13},       // and left of it one back
+      {"<Move 11,2> <Enter>", 1, 1, 13},      // on the next entry's first column: still inside
+      {"<Move 11,2> <Enter>", 2, 2, 13},      // on its own first column: inside
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -106,6 +108,45 @@ TEST_F(MenuBar, DrawsTheEntriesAndPutsTheRowBack) {
   fill_screen();
   bar(nr, ch);
   EXPECT_EQ(row(2), before);
+}
+
+TEST_F(MenuBar, PointerFollowsTheHighlight) {
+  struct Case {
+    const char* keys;
+    int column;  // of the pointer afterwards
+  };
+  const Case cases[] = {
+      {"", 5},                           // the first column of the entry on entry
+      {"<Right>", 11},                   // moved right: the new entry's first column
+      {"<Right> <Right> <Left>", 18},    // moved left: the column just right of the new entry
+      {"<Left>", 62},                    // wrapped to the last entry
+      {"<Right> <Left>", 11},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    start(c.keys);
+    int nr = 1;
+    char ch = 0;
+    until_keys_run_out([&] { bar(nr, ch); });
+    int x = 0, y = 0, but = 0;
+    mouse->MXYBUTT(x, y, but);
+    EXPECT_EQ(x, c.column);
+    EXPECT_EQ(y, 2);
+  }
+  // Released to the whole screen and put on 1,1 when the bar is left.
+  start("<Right> <Enter> <Move 80,25>");
+  int nr = 1;
+  char ch = 0;
+  bar(nr, ch);
+  int x = 0, y = 0, but = 0;
+  mouse->MXYBUTT(x, y, but);
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(y, 1);
+  EXPECT_FALSE(mouse->VSBLMOUSE);
+  EXPECT_FALSE(scr().KEYPRESSED());  // takes the move: the pointer reaches the corner
+  mouse->MXYBUTT(x, y, but);
+  EXPECT_EQ(x, 80);
+  EXPECT_EQ(y, 25);
 }
 
 TEST_F(MenuBar, InvalidKeysRingTheBell) {
