@@ -27,7 +27,7 @@ constexpr const char* kPlatformUsage =
     "  --clock=YYYY-MM-DDTHH:MM:SS   the run's clock starts there\n"
     "  --save-limit=N   refuse to save a screen rectangle of more than N cells\n"
     "  --help           this text\n"
-    "  --version        the version of the platform layer\n";
+    "  --version        the program's name and version\n";
 
 // Two-digit or four-digit field of a date, at a fixed place.
 bool digits(const std::string& s, std::size_t at, std::size_t n, int& value) {
@@ -152,8 +152,8 @@ int run(int argc, char** argv, const std::string& program, const std::string& us
     return 0;
   }
   if (options.version) {
-    // The version of the platform layer the program is built on (the same for every program).
-    std::cout << "platform " << STELNAV_VERSION << '\n';
+    // The program's name and the version of the suite it belongs to.
+    std::cout << program << ' ' << STELNAV_VERSION << '\n';
     return 0;
   }
 

@@ -156,7 +156,7 @@ TEST_F(RunTest, HelpVersionAndBadOptionsDoNotStartTheProgram) {
   EXPECT_EQ(out.rfind("Usage: prog [X]\n", 0), 0u);
   EXPECT_NE(out.find("--keys=FILE"), std::string::npos);
   EXPECT_EQ(run({"--version"}, body), 0);
-  EXPECT_EQ(out, "platform 1.0.0\n");
+  EXPECT_EQ(out, "prog 1.0.0\n");
   EXPECT_EQ(run({"--bogus"}, body), 2);
   EXPECT_EQ(err, "prog: unknown option --bogus (--help lists the options)\n");
   testing_support::write_file(keys, "\"x\"\n\"unterminated");
