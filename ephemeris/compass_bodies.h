@@ -30,8 +30,8 @@ namespace ephemeris {
  *    arctangent), so a longitude of exactly 90 or 270 degrees needs no division by zero.
  * 4. Nothing else of v is changed.
  *
- * Source: the principal terms of the lunar theory as in O. Montenbruck and T. Pfleger,
- * "Astronomy on the Personal Computer" (MiniMoon), with two long-period terms more.
+ * Source: the principal periodic terms of the lunar theory in the short form of almanac
+ * computing, as in O. Montenbruck and T. Pfleger, "Astronomy on the Personal Computer".
  */
 void MOND(navcore::STELVAR& v, int S);
 

@@ -7,10 +7,6 @@ namespace ephemeris {
 
 namespace {
 
-// Slots of Jupiter's own arguments: the mean longitude Q, the mean anomaly of Saturn S and the
-// mean anomaly of Uranus U.
-constexpr int kQ = kOwn;
-
 /*
  * JUPIROH: the distance series of Jupiter.
  *
@@ -29,8 +25,9 @@ void JUPI(double MJD, double GRYT, double& GSWG, double& DECL, double& HP, doubl
   double RHO = 0.0;
   JUPIROH(MJD, RHO);
   const double T = centuries_1900(MJD);
-  // Reference longitude: the mean longitude of Jupiter Q, in degrees before any reduction.
-  const double Y = mean_argument(kJupiterArguments[kQ - kOwn], T);
+  // Reference longitude: the mean longitude of Jupiter Q (the first of its own arguments, before
+  // the mean anomalies of Saturn S and Uranus U), in degrees before any reduction.
+  const double Y = mean_argument(kJupiterArguments[0], T);
   const Arguments a = planet_arguments(T, kJupiterArguments);
   const double THE = sum_series(kJupiterTHE, a, T);
   const double PHI = sum_series(kJupiterPHI, a, T);

@@ -122,7 +122,8 @@ TEST(SeriesTables, ThePlanetsUseOnlyTheirOwnArgumentsAndTheSharedOnes) {
 }
 
 TEST(SeriesTables, MeanArgumentsSplitTheirRatesIntoWholeRevolutions) {
-  // The whole part of every split rate is a multiple of 360, the remainder below one revolution.
+  // The whole-revolution share of every split rate is a multiple of 360, the remainder less than
+  // one revolution.
   auto check = [](std::span<const MeanArgument> args, const char* name) {
     SCOPED_TRACE(name);
     for (const MeanArgument& a : args) {
