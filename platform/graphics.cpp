@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+__extension__ typedef __int128 Wide;  // products of two coordinate spans
+
 constexpr std::uint16_t kLinePatterns[4] = {0xFFFF, 0xCCCC, 0xF1F8, 0xF8F8};
 constexpr int kMaxTextSize = 10;
 
@@ -270,10 +272,10 @@ void Graphics::thin_line(int x1, int y1, int x2, int y2, std::uint16_t pattern) 
     if (n > 0) {
       if (x_major) {
         px = x1 + sx * i;
-        py = y1 + sy * ((2 * i * ady + n) / (2 * n));
+        py = y1 + sy * static_cast<long long>((2 * static_cast<Wide>(i) * ady + n) / (2 * n));
       } else {
         py = y1 + sy * i;
-        px = x1 + sx * ((2 * i * adx + n) / (2 * n));
+        px = x1 + sx * static_cast<long long>((2 * static_cast<Wide>(i) * adx + n) / (2 * n));
       }
     }
     if (px < -kGraphicsWidth * 2 || px > kGraphicsWidth * 2 || py < -kGraphicsHeight * 2 ||
