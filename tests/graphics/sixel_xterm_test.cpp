@@ -23,78 +23,15 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "child_process.h"
 #include "test_scene.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string find_program(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
-    if (!candidate.empty() && access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    start = end + 1;
-  }
-  return {};
-}
-
-// A child process, ended by its id when the object goes.
-class Child {
- public:
-  Child(const std::vector<std::string>& args, const std::vector<std::string>& env_extra,
-        const std::string& stdout_file = "/dev/null") {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env_store(env_extra);
-    for (char** e = environ; *e != nullptr; ++e) {
-      const std::string entry = *e;
-      bool replaced = false;
-      for (const auto& x : env_extra)
-        replaced |= entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
-      if (!replaced) env_store.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (auto& e : env_store) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdout_file.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~Child() { stop(); }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  bool started() const { return pid_ > 0; }
-  // Waits for the child to end by itself; its exit code, or -1.
-  int wait() {
-    if (pid_ <= 0) return -1;
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  void stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
+using graphics_test::Child;
+using graphics_test::find_program;
+using graphics_test::read_file;
 
 void write_png(const fs::path& file, const platform::GraphicsFrame& frame) {
   std::FILE* f = std::fopen(file.c_str(), "wb");
@@ -121,18 +58,13 @@ void write_png(const fs::path& file, const platform::GraphicsFrame& frame) {
   std::fclose(f);
 }
 
-std::string read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 TEST(SixelInXterm, PictureOnTheTerminalIsTheFramebuffer) {
   const std::string xvfb = find_program("Xvfb"), xterm = find_program("xterm"),
                     import = find_program("import"), compare = find_program("compare");
   if (xvfb.empty() || xterm.empty() || import.empty() || compare.empty())
     GTEST_SKIP() << "Xvfb, xterm or ImageMagick (import, compare) is not installed; "
                     "scripts/setup installs them";
-  const std::string probe = STELNAV_BINARY_DIR "/tests/graphics/graphics_sixel_probe";
+  const std::string probe = STELNAV_BINARY_DIR "/tests/graphics/graphics_display_probe";
   ASSERT_EQ(access(probe.c_str(), X_OK), 0) << probe;
 
   const fs::path dir = fs::temp_directory_path() / ("sixel_xterm_test." + std::to_string(getpid()));
@@ -165,7 +97,7 @@ TEST(SixelInXterm, PictureOnTheTerminalIsTheFramebuffer) {
   ASSERT_FALSE(display_number.empty()) << read_file(dir / "xvfb.log");
   const std::string display = "DISPLAY=:" + display_number;
 
-  Child terminal({xterm, "-ti", "vt340", "-geometry", "80x25+0+0", "-fn", "10x20", "-e", probe},
+  Child terminal({xterm, "-ti", "vt340", "-geometry", "80x25+0+0", "-fn", "10x20", "-e", probe, "sixel"},
                  {display}, (dir / "xterm.log").string());
   ASSERT_TRUE(terminal.started());
 
