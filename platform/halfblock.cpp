@@ -87,4 +87,30 @@ std::vector<HalfBlockCell> render_halfblocks(const GraphicsFrame& frame, int col
   return cells;
 }
 
+int sgr_colour_offset(int pc_colour) {
+  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return kAnsi[pc_colour & 7] + ((pc_colour & 8) != 0 ? 60 : 0);
+}
+
+std::string halfblock_bytes(const std::vector<HalfBlockCell>& cells, int cols) {
+  std::string out;
+  if (cols < 1) return out;
+  out.reserve(cells.size() * 4 + 64);
+  int fg = -1, bg = -1;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i % static_cast<std::size_t>(cols) == 0)
+      out += "\x1B[" + std::to_string(i / static_cast<std::size_t>(cols) + 1) + ";1H";
+    const HalfBlockCell& c = cells[i];
+    if (c.upper != fg || c.lower != bg) {
+      out += "\x1B[" + std::to_string(30 + sgr_colour_offset(c.upper)) + ';' +
+             std::to_string(40 + sgr_colour_offset(c.lower)) + 'm';
+      fg = c.upper;
+      bg = c.lower;
+    }
+    out += "\xE2\x96\x80";  // U+2580
+  }
+  out += "\x1B[0m";
+  return out;
+}
+
 }  // namespace platform

@@ -34,4 +34,15 @@ std::vector<HalfBlockCell> render_halfblocks(const GraphicsFrame& frame, int col
 // The PC text colour (0..15) nearest to an RGB colour; the first of equally near ones.
 int nearest_pc_colour(Rgb c);
 
+// The cells as terminal output from the top left corner: each row starts with a cursor position
+// (CSI row ; 1 H), every cell is U+2580 in UTF-8, and the colours are set with 16-colour SGR codes
+// (30..37 and 90..97 foreground, 40..47 and 100..107 background) wherever they change; the output
+// ends with the attributes reset (CSI 0 m). No line is ended, so nothing scrolls.
+std::string halfblock_bytes(const std::vector<HalfBlockCell>& cells, int cols);
+
+// The SGR colour offset of a PC colour: 0 black, 4 blue, 2 green, 6 cyan, 1 red, 5 magenta,
+// 3 brown, 7 light grey, plus 60 for the bright colours 8..15 (so 30 + offset is the foreground
+// code and 40 + offset the background code).
+int sgr_colour_offset(int pc_colour);
+
 }  // namespace platform

@@ -9,7 +9,6 @@
 #include "platform/graphics.h"
 #include "platform/halfblock.h"
 #include "platform/sixel.h"
-#include "tests/graphics/halfblock_sgr.h"
 #include "tests/graphics/test_scene.h"
 
 namespace {
@@ -42,7 +41,7 @@ void BM_HalfBlocks80x25(benchmark::State& state) {
   const platform::GraphicsFrame frame = scene().frame();
   std::size_t bytes = 0;
   for (auto _ : state) {
-    std::string out = graphics_test::halfblock_text(platform::render_halfblocks(frame, 80, 25), 80);
+    std::string out = platform::halfblock_bytes(platform::render_halfblocks(frame, 80, 25), 80);
     bytes = out.size();
     benchmark::DoNotOptimize(out);
   }

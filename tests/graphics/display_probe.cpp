@@ -14,7 +14,6 @@
 #include "platform/graphics.h"
 #include "platform/halfblock.h"
 #include "platform/sixel.h"
-#include "tests/graphics/halfblock_sgr.h"
 #include "tests/graphics/test_scene.h"
 
 namespace {
@@ -46,7 +45,7 @@ int main(int argc, char** argv) {
       if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col == 80 && ws.ws_row == 25) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    out = "\x1B[?25l\x1B[2J" + graphics_test::halfblock_text(platform::render_halfblocks(g.frame(), 80, 25), 80);
+    out = "\x1B[?25l\x1B[2J" + platform::halfblock_bytes(platform::render_halfblocks(g.frame(), 80, 25), 80);
   } else {
     out = "\x1B[?25l\x1B[2J\x1B[H" + platform::sixel_page(g.frame());
   }

@@ -190,4 +190,18 @@ TEST_F(Display, HalfBlocksScaleTheScreenToTheCells) {
   EXPECT_TRUE(platform::render_halfblocks(g.frame(), 0, 25).empty());
 }
 
+TEST(HalfBlocks, BytesPlaceEachRowAndSetColoursOnlyWhereTheyChange) {
+  const std::vector<HalfBlockCell> cells = {{14, 1}, {14, 1}, {0, 15}, {4, 8}};
+  const std::string upper = "\xE2\x96\x80";
+  EXPECT_EQ(platform::halfblock_bytes(cells, 2),
+            "\x1B[1;1H\x1B[93;44m" + upper + upper +   // yellow on blue, twice
+            "\x1B[2;1H\x1B[30;107m" + upper +          // black on white
+            "\x1B[31;100m" + upper +                  // red on dark grey
+            "\x1B[0m");
+  // The SGR numbers of the 16 PC colours.
+  const int want[16] = {0, 4, 2, 6, 1, 5, 3, 7, 60, 64, 62, 66, 61, 65, 63, 67};
+  for (int c = 0; c < 16; ++c) EXPECT_EQ(platform::sgr_colour_offset(c), want[c]) << c;
+  EXPECT_TRUE(platform::halfblock_bytes(cells, 0).empty());
+}
+
 }  // namespace

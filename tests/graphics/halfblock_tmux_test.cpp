@@ -1,8 +1,7 @@
 // The half-block path in a real terminal: the probe program writes the test picture as 80 x 25
 // half-block cells into a tmux pane; the pane, captured with its colours, must show exactly the
-// cells the renderer chose. Until the terminal backend draws graphics itself the probe writes
-// the cells with plain SGR codes; the expected cells and the capture reader are the ones the
-// backend's own check will use. Skipped, with a message, only when tmux is not installed.
+// cells the renderer chose. The probe writes halfblock_bytes as the terminal backend does (without
+// curses in between); the expected cells and the capture reader serve the backend's own check. Skipped, with a message, only when tmux is not installed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,7 +10,7 @@
 #include <thread>
 
 #include "child_process.h"
-#include "halfblock_sgr.h"
+#include "tmux_capture.h"
 #include "platform/graphics.h"
 #include "platform/halfblock.h"
 #include "test_scene.h"
@@ -34,13 +33,14 @@ TEST(HalfBlockCapture, ReadsTheColoursTmuxShows) {
   EXPECT_FALSE(graphics_test::cells_from_capture("\x1B[31m\x1B[40mX\n", 1, 1));
   EXPECT_FALSE(graphics_test::cells_from_capture("\x1B[31m\xE2\x96\x80\n", 1, 1));
   EXPECT_FALSE(graphics_test::cells_from_capture("\x1B[31;40m\xE2\x96\x80\n", 2, 1));
-  // The writer's text reads back as its cells.
-  const std::vector<HalfBlockCell> some = {{1, 9}, {9, 1}, {7, 8}, {15, 0}, {0, 15}, {6, 14}};
-  std::string text = graphics_test::halfblock_text(some, 3);
-  text = text.substr(3);  // without the cursor-home sequence
-  std::size_t crlf;
-  while ((crlf = text.find("\r\n")) != std::string::npos) text.replace(crlf, 2, "\n");
-  EXPECT_EQ(graphics_test::cells_from_capture(text.substr(0, text.size() - 4) + "\n", 3, 2), some);
+  // 16 colours each way, all readable again.
+  std::vector<HalfBlockCell> all;
+  for (int c = 0; c < 16; ++c) all.push_back({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(15 - c)});
+  std::string text;
+  for (const HalfBlockCell& c : all)
+    text += "\x1B[" + std::to_string(30 + platform::sgr_colour_offset(c.upper)) + "m\x1B[" +
+            std::to_string(40 + platform::sgr_colour_offset(c.lower)) + "m\xE2\x96\x80";
+  EXPECT_EQ(graphics_test::cells_from_capture(text + "\n", 16, 1), all);
 }
 
 TEST(HalfBlocksInTmux, PaneShowsTheRenderedCells) {

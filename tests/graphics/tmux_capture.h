@@ -1,7 +1,5 @@
-// Half-block cells as terminal text: U+2580 per cell with 16-colour SGR codes (30..37 and 90..97
-// for the foreground, 40..47 and 100..107 for the background), and the way back from what
-// `tmux capture-pane -e -p` shows to cells. The writer stands in for the terminal backend in the
-// tests and benchmarks; the reader lets a test compare a pane with the expected cells.
+// The way back from what `tmux capture-pane -e -p` shows to half-block cells, so that a test can
+// compare a pane with the cells the renderer chose.
 #pragma once
 
 #include <cctype>
@@ -14,29 +12,6 @@
 
 namespace graphics_test {
 
-// PC colour number to the SGR colour numbers: 0 black, 1 blue, 2 green, 3 cyan, 4 red, ...
-inline int sgr_colour(int pc) {
-  static const int ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return ansi[pc & 7] + (pc >= 8 ? 60 : 0);
-}
-
-inline std::string halfblock_text(const std::vector<platform::HalfBlockCell>& cells, int cols) {
-  std::string out = "\x1B[H";
-  int last_fg = -1, last_bg = -1;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0 && i % static_cast<std::size_t>(cols) == 0) out += "\r\n";
-    const platform::HalfBlockCell& c = cells[i];
-    if (c.upper != last_fg || c.lower != last_bg) {
-      out += "\x1B[" + std::to_string(30 + sgr_colour(c.upper)) + ';' +
-             std::to_string(40 + sgr_colour(c.lower)) + 'm';
-      last_fg = c.upper;
-      last_bg = c.lower;
-    }
-    out += "\xE2\x96\x80";
-  }
-  return out + "\x1B[0m";
-}
-
 // The cells of a captured pane of cols x rows, or nothing when a cell is not an upper half
 // block or its colours are not two of the 16 (default colours included).
 inline std::optional<std::vector<platform::HalfBlockCell>> cells_from_capture(std::string_view text,
@@ -45,7 +20,7 @@ inline std::optional<std::vector<platform::HalfBlockCell>> cells_from_capture(st
   int fg = -1, bg = -1;
   auto pc_of = [](int sgr_base_offset) {
     for (int pc = 0; pc < 16; ++pc)
-      if (sgr_colour(pc) == sgr_base_offset) return pc;
+      if (platform::sgr_colour_offset(pc) == sgr_base_offset) return pc;
     return -1;
   };
   int col = 0, row = 0;
