@@ -101,6 +101,7 @@ void Graphics::INITGRAPH(int& driver, int& mode, std::string_view /*path: no dri
   active_ = true;
   GRAPHDEFAULTS();
   std::fill(pixels_.begin(), pixels_.end(), 0);
+  ++revision_;
   result_ = grOk;
   mode_changed();
 }
@@ -126,6 +127,7 @@ void Graphics::GRAPHDEFAULTS() {
   fill_style_ = SOLID_FILL;
   fill_color_ = 15;
   text_size_ = 1;
+  ++revision_;  // the palette may have changed
 }
 
 void Graphics::RESTORECRTMODE() {
@@ -141,6 +143,7 @@ void Graphics::CLOSEGRAPH() { RESTORECRTMODE(); }
 void Graphics::CLEARDEVICE() {
   if (!drawing()) return;
   std::fill(pixels_.begin(), pixels_.end(), 0);
+  ++revision_;
 }
 
 void Graphics::SETVIEWPORT(int x1, int y1, int x2, int y2, bool clip) {
@@ -160,13 +163,16 @@ void Graphics::CLEARVIEWPORT() {
   if (!drawing()) return;
   for (int y = vy1_; y <= vy2_; ++y)
     std::fill_n(pixels_.begin() + y * kGraphicsWidth + vx1_, vx2_ - vx1_ + 1, 0);
+  ++revision_;
 }
 
 // ---- Colours and palette ----
 
 void Graphics::SETBKCOLOR(int color) {
   if (!drawing()) return;
-  bkcolor_ = static_cast<std::uint8_t>(color & 15);
+  const auto c = static_cast<std::uint8_t>(color & 15);
+  if (c != bkcolor_) ++revision_;
+  bkcolor_ = c;
 }
 
 void Graphics::SETCOLOR(int color) {
@@ -181,6 +187,7 @@ void Graphics::SETPALETTE(int index, int ega_value) {
     return;
   }
   palette_[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(ega_value);
+  ++revision_;
 }
 
 void Graphics::SETALLPALETTE(const std::array<int, 16>& ega_values) {
@@ -193,6 +200,7 @@ void Graphics::SETALLPALETTE(const std::array<int, 16>& ega_values) {
   }
   for (std::size_t i = 0; i < 16; ++i)
     if (ega_values[i] >= 0) palette_[i] = static_cast<std::uint8_t>(ega_values[i]);
+  ++revision_;
 }
 
 GraphicsFrame Graphics::frame() const {
@@ -212,7 +220,11 @@ void Graphics::plot(int x, int y, std::uint8_t value) {
   const int ay = vy1_ + y;
   if (clip_ && (ax < vx1_ || ax > vx2_ || ay < vy1_ || ay > vy2_)) return;
   if (ax < 0 || ax >= kGraphicsWidth || ay < 0 || ay >= kGraphicsHeight) return;
-  pixels_[static_cast<std::size_t>(ay) * kGraphicsWidth + static_cast<std::size_t>(ax)] = value;
+  std::uint8_t& p = pixels_[static_cast<std::size_t>(ay) * kGraphicsWidth + static_cast<std::size_t>(ax)];
+  if (p != value) {
+    p = value;
+    ++revision_;
+  }
 }
 
 void Graphics::PUTPIXEL(int x, int y, int color) {

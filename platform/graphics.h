@@ -188,9 +188,12 @@ class Graphics : public GraphicsSurface {
   std::optional<GraphicsImage> GETIMAGE(int x1, int y1, int x2, int y2);
   void PUTIMAGE(int x, int y, const GraphicsImage& image, int op);
 
-  // GraphicsSurface: graphics mode is on, and the picture as it stands.
+  // GraphicsSurface: graphics mode is on, the picture as it stands, and a number (never 0) that
+  // changes whenever the picture changes (a pixel or a shown colour), so that the screen's flush
+  // sends a picture only when there is something new.
   bool active() const override { return active_; }
   GraphicsFrame frame() const override;
+  std::uint64_t revision() const { return revision_; }
 
   // The framebuffer: kGraphicsWidth * kGraphicsHeight palette indices, row-major.
   const std::uint8_t* pixels() const { return pixels_.data(); }
@@ -205,6 +208,7 @@ class Graphics : public GraphicsSurface {
   void mode_changed();
 
   std::vector<std::uint8_t> pixels_;
+  std::uint64_t revision_ = 1;
   std::array<std::uint8_t, 16> palette_ = kDefaultEgaPalette;
   bool active_ = false;
   bool adapter_present_ = true;

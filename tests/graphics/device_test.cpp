@@ -546,4 +546,32 @@ TEST_F(Device, ColourNumbersAreTakenModulo16) {
   EXPECT_EQ(at(g, 0, 0), 7);
 }
 
+TEST_F(Device, RevisionChangesExactlyWhenThePictureDoes) {
+  std::uint64_t last = g.revision();
+  EXPECT_NE(last, 0u) << "0 would mean the picture is not tracked";
+  auto changed = [&] {
+    const std::uint64_t now = g.revision();
+    const bool c = now != last;
+    last = now;
+    return c;
+  };
+  g.PUTPIXEL(1, 1, 4);
+  EXPECT_TRUE(changed());
+  g.PUTPIXEL(1, 1, 4);  // the same colour again
+  g.SETCOLOR(9);
+  g.SETLINESTYLE(platform::DOTTED_LN, 0, platform::NORM_WIDTH);
+  g.SETVIEWPORT(0, 0, 10, 10, true);
+  g.LINE(20, 20, 30, 30);  // clipped away
+  (void)g.GETIMAGE(0, 0, 5, 5);
+  EXPECT_FALSE(changed());
+  g.SETBKCOLOR(3);
+  EXPECT_TRUE(changed());
+  g.SETPALETTE(5, 7);
+  EXPECT_TRUE(changed());
+  g.CLEARVIEWPORT();
+  EXPECT_TRUE(changed());
+  g.OUTTEXTXY(0, 0, "A");
+  EXPECT_TRUE(changed());
+}
+
 }  // namespace
