@@ -183,6 +183,21 @@ TEST_F(RunTest, MachineIsWiredFromTheOptions) {
                   return m.now().minute;
                 }),
             1);
+  // The graphics device finds its adapter unless --no-graphics says there is none.
+  for (bool without : {false, true}) {
+    SCOPED_TRACE(without);
+    std::vector<std::string> words;
+    if (without) words.push_back("--no-graphics");
+    EXPECT_EQ(run(words,
+                  [](platform::Machine& m, const std::vector<std::string>&) {
+                    int driver = 0, mode = 0;
+                    m.graphics().INITGRAPH(driver, mode, "");
+                    int result = m.graphics().GRAPHRESULT();
+                    m.graphics().CLOSEGRAPH();
+                    return result == platform::grNotDetected ? 1 : result == 0 ? 0 : 2;
+                  }),
+              without ? 1 : 0);
+  }
 }
 
 }  // namespace
