@@ -26,8 +26,9 @@ constexpr const char* kPlatformUsage =
     "  --printer=SINK   printer: a file (appended), a device, |command, or none\n"
     "  --clock=YYYY-MM-DDTHH:MM:SS   the run's clock starts there\n"
     "  --save-limit=N   refuse to save a screen rectangle of more than N cells\n"
+    "  --no-graphics    behave as if no graphics adapter were installed\n"
     "  --help           this text\n"
-    "  --version        the version of the platform layer\n";
+    "  --version        the program's name and version\n";
 
 // Two-digit or four-digit field of a date, at a fixed place.
 bool digits(const std::string& s, std::size_t at, std::size_t n, int& value) {
@@ -106,6 +107,9 @@ Options parse_options(int argc, char** argv, std::vector<std::string>& words) {
       o.printer = need_value();
     } else if (name == "--clock") {
       o.clock = parse_clock(need_value());
+    } else if (name == "--no-graphics") {
+      no_value();
+      o.no_graphics = true;
     } else if (name == "--save-limit") {
       o.save_limit = parse_count(name, need_value());
     } else if (name == "--help") {
@@ -131,6 +135,8 @@ Machine::Machine(const Options& options) : headless_(options.keys.has_value()) {
   if (options.save_limit) screen_->set_save_limit(*options.save_limit);
   mouse_ = std::make_unique<MouseDriver>(*backend_, !options.no_mouse);
   printer_ = std::make_unique<PrinterPort>(printer_sink(options.printer));
+  graphics_ = std::make_unique<Graphics>(*screen_, *mouse_);
+  if (options.no_graphics) graphics_->set_adapter_present(false);
 }
 
 Machine::~Machine() = default;
@@ -152,8 +158,8 @@ int run(int argc, char** argv, const std::string& program, const std::string& us
     return 0;
   }
   if (options.version) {
-    // The version of the platform layer the program is built on (the same for every program).
-    std::cout << "platform " << STELNAV_VERSION << '\n';
+    // The program's name and the version of the suite it belongs to.
+    std::cout << program << ' ' << STELNAV_VERSION << '\n';
     return 0;
   }
 

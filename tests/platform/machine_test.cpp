@@ -156,7 +156,7 @@ TEST_F(RunTest, HelpVersionAndBadOptionsDoNotStartTheProgram) {
   EXPECT_EQ(out.rfind("Usage: prog [X]\n", 0), 0u);
   EXPECT_NE(out.find("--keys=FILE"), std::string::npos);
   EXPECT_EQ(run({"--version"}, body), 0);
-  EXPECT_EQ(out, "platform 1.0.0\n");
+  EXPECT_EQ(out, "prog 1.0.0\n");
   EXPECT_EQ(run({"--bogus"}, body), 2);
   EXPECT_EQ(err, "prog: unknown option --bogus (--help lists the options)\n");
   testing_support::write_file(keys, "\"x\"\n\"unterminated");
@@ -183,6 +183,21 @@ TEST_F(RunTest, MachineIsWiredFromTheOptions) {
                   return m.now().minute;
                 }),
             1);
+  // The graphics device finds its adapter unless --no-graphics says there is none.
+  for (bool without : {false, true}) {
+    SCOPED_TRACE(without);
+    std::vector<std::string> words;
+    if (without) words.push_back("--no-graphics");
+    EXPECT_EQ(run(words,
+                  [](platform::Machine& m, const std::vector<std::string>&) {
+                    int driver = 0, mode = 0;
+                    m.graphics().INITGRAPH(driver, mode, "");
+                    int result = m.graphics().GRAPHRESULT();
+                    m.graphics().CLOSEGRAPH();
+                    return result == platform::grNotDetected ? 1 : result == 0 ? 0 : 2;
+                  }),
+              without ? 1 : 0);
+  }
 }
 
 }  // namespace
