@@ -4,6 +4,15 @@
 
 #include "kit_fixture.h"
 
+namespace uikit {
+// Failed assertions name the way out: "MAUS", not a byte dump.
+void PrintTo(RICHTUNG r, std::ostream* os) {
+  static constexpr const char* kNames[] = {"KEINE", "FERTIG", "RAUF", "RUNTER", "FINIS",
+                                           "MAUS",  "OLD",    "NEW",  "MENUE"};
+  *os << kNames[static_cast<int>(r)];
+}
+}  // namespace uikit
+
 namespace {
 
 using kittest::KitRun;
