@@ -29,6 +29,10 @@
 #include "platform/backend.h"
 #include "platform/term_backend.h"
 
+// curses does not free the screen it began to set up when the terminal type is unknown (1.6 kB,
+// once, in a program that then ends): not a fault of the backend, so the leak check skips it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
+
 namespace platform {
 namespace {
 
@@ -281,6 +285,30 @@ TEST_F(TerminalOnPty, WithoutMouseTheTerminalsMouseIsLeftAlone) {
   EXPECT_THAT(out, Not(HasSubstr("1006;1000h")));
 }
 
+TEST_F(TerminalOnPty, TerminalWithoutMouseReportingOrColours) {
+  // vt100: no mouse report (kmous), no colours: still a usable screen.
+  TerminalConfig c;
+  c.in_fd = slave_;
+  c.out_fd = slave_;
+  c.term = "vt100";
+  backend_ = make_terminal_backend(c);
+  EXPECT_FALSE(backend_->has_mouse());
+  Frame f;
+  f.text(1, 1, "plain text", 0x1E);
+  backend_->present_text(f.at(1, 1));
+  const std::string out = drain(master_);
+  EXPECT_THAT(out, HasSubstr("plain text"));
+  EXPECT_THAT(out, Not(HasSubstr("\x1b[?1003h")));
+  EXPECT_THAT(out, Not(HasSubstr("\x1b[?1000h")));
+}
+
+TEST_F(TerminalOnPty, BellRings) {
+  Backend& b = start();
+  drain(master_);
+  b.bell();
+  EXPECT_EQ(drain(master_), "\a");
+}
+
 TEST_F(TerminalOnPty, SmallTerminalGetsANoticeAndTheScreenComesBackWhenLarger) {
   Backend& b = start();
   Frame f;
@@ -484,6 +512,22 @@ TEST(TerminalBackend, RefusesWhatIsNotATerminal) {
   EXPECT_THROW(make_terminal_backend(c), std::runtime_error);
   ::close(p[0]);
   ::close(p[1]);
+}
+
+TEST(TerminalBackend, RefusesAnUnknownTerminalType) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  TerminalConfig c;
+  c.in_fd = slave;
+  c.out_fd = slave;
+  c.term = "no-such-terminal-type";
+  EXPECT_THROW(make_terminal_backend(c), std::runtime_error);
+  // The failed start leaves the terminal free for the next one.
+  c.term = kTerm;
+  EXPECT_NO_THROW(make_terminal_backend(c));
+  drain(master, 10);
+  ::close(slave);
+  ::close(master);
 }
 
 // ---------------------------------------------------------------------------------------------
