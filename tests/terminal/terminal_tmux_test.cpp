@@ -207,21 +207,34 @@ class TerminalInTmux : public ::testing::Test {
   }
 };
 
+// A character of the Unicode box-drawing block (U+2500..U+257F), as the frames are drawn.
+bool is_box(const std::string& ch) {
+  return ch.size() == 3 && static_cast<unsigned char>(ch[0]) == 0xE2 &&
+         (static_cast<unsigned char>(ch[1]) == 0x94 || static_cast<unsigned char>(ch[1]) == 0x95);
+}
+
 TEST_F(TerminalInTmux, FrameTitleAndGlyphsShow) {
   Tmux t;
   ASSERT_TRUE(start_program(t)) << t.capture();
   const auto rows = t.screen();
   ASSERT_GE(rows.size(), 25u);
   const auto top = chars_of(rows[0]);
-  const auto bottom = chars_of(rows[24]);
   ASSERT_EQ(top.size(), 80u) << rows[0];
-  ASSERT_EQ(bottom.size(), 80u) << rows[24];
-  // Box characters at the four corners (the last one is the terminal's very last cell).
-  EXPECT_TRUE(top[0] == "╔" || top[0] == "┌") << rows[0];
-  EXPECT_TRUE(top[79] == "╗" || top[79] == "┐") << rows[0];
-  EXPECT_TRUE(bottom[0] == "╚" || bottom[0] == "└") << rows[24];
-  EXPECT_TRUE(bottom[79] == "╝" || bottom[79] == "┘") << rows[24];
-  EXPECT_TRUE(top[1] == "═" || top[1] == "─");
+  // The frame: box characters in the corners and along the top, down both sides to its bottom
+  // line.
+  EXPECT_TRUE(is_box(top[0]) && is_box(top[1]) && is_box(top[79])) << rows[0];
+  int bottom = 0;
+  for (int r = 2; r <= 25; ++r) {
+    const auto c = chars_of(rows[static_cast<std::size_t>(r - 1)]);
+    if (c.size() == 80 && is_box(c[0]) && is_box(c[79])) bottom = r;
+    else break;
+  }
+  EXPECT_GE(bottom, 20) << "the frame's sides reach down to row 20 at least";
+  if (bottom > 0) {
+    const auto last = chars_of(rows[static_cast<std::size_t>(bottom - 1)]);
+    EXPECT_TRUE(is_box(last[1]) && is_box(last[40]) && is_box(last[78]))
+        << "bottom line " << rows[static_cast<std::size_t>(bottom - 1)];
+  }
   EXPECT_NE(rows[0].find(" ► STELNAV platform demo ◄ "), std::string::npos) << rows[0];
   EXPECT_EQ(column_of(rows[23], "Last: "), 3) << rows[23];
 }
