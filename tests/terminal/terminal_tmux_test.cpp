@@ -236,7 +236,7 @@ TEST_F(TerminalInTmux, FrameTitleAndGlyphsShow) {
         << "bottom line " << rows[static_cast<std::size_t>(bottom - 1)];
   }
   EXPECT_NE(rows[0].find(" ► STELNAV platform demo ◄ "), std::string::npos) << rows[0];
-  EXPECT_EQ(column_of(rows[23], "Last: "), 3) << rows[23];
+  EXPECT_EQ(column_of(rows[23], "Last:"), 3) << rows[23];
 }
 
 TEST_F(TerminalInTmux, KeysArriveAsPcCodes) {
