@@ -135,6 +135,10 @@ void TerminalRestore::disarm() {
   installed_ = false;
 }
 
+void TerminalRestore::set_armed(bool armed) {
+  if (installed_) g_saved.armed = armed && saved_ok_ ? 1 : 0;
+}
+
 void TerminalRestore::restore_now() const {
   if (saved_ok_) restore_terminal();
 }

@@ -41,6 +41,10 @@ class TerminalRestore {
   // restores the terminal itself.
   void disarm();
 
+  // While a child program has the terminal the handlers stay but do not touch the terminal (its
+  // modes are the child's then); set_armed(true) when the terminal is taken back.
+  void set_armed(bool armed);
+
   // Writes the reset bytes and sets the saved modes now (the handlers' work, for tests and for
   // exit()).
   void restore_now() const;

@@ -498,12 +498,14 @@ void TerminalBackend::suspend() {
   write_fd(config_.out_fd, kModesOff);
   ::def_prog_mode();
   ::endwin();
+  restore_->set_armed(false);
   suspended_ = true;
 }
 
 void TerminalBackend::resume() {
   if (!suspended_) return;
   suspended_ = false;
+  restore_->set_armed(true);
   ::reset_prog_mode();
   mouse_translator_.release_all();
   // The child may have left anything on the screen: draw everything again.

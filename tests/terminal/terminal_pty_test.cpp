@@ -639,5 +639,44 @@ TEST(TerminalRestore, TerminalIsUsableAfterTheProgramDies) {
   }
 }
 
+TEST(TerminalRestore, ASignalWhileAChildProgramHasTheTerminalLeavesItsModesAlone) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  winsize ws{25, 80, 0, 0};
+  int master = -1;
+  const pid_t pid = ::forkpty(&master, nullptr, nullptr, &ws);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::close(ready[0]);
+    ::unsetenv("LINES");
+    ::unsetenv("COLUMNS");
+    TerminalConfig c;
+    c.term = kTerm;
+    auto b = make_terminal_backend(c);
+    b->suspend();
+    // What a child program would do with the terminal: its own modes.
+    const char child[] = "child-program\x1b[?1049h\x1b[?1000h";
+    if (::write(1, child, sizeof child - 1) < 0 || ::write(ready[1], "r", 1) != 1) ::_exit(90);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  std::string out;
+  pollfd p{ready[0], POLLIN, 0};
+  for (int i = 0; i < 100 && ::poll(&p, 1, 0) == 0; ++i) out += drain(master, 50);
+  char r = 0;
+  ASSERT_EQ(::read(ready[0], &r, 1), 1);
+  ::close(ready[0]);
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  out += drain(master, 50);
+  ::close(master);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  const std::size_t child = out.find("child-program");
+  ASSERT_NE(child, std::string::npos);
+  EXPECT_EQ(out.find("\x1b[?1049l", child), std::string::npos) << visible(out.substr(child));
+  EXPECT_EQ(out.find("\x1b[?1000l", child), std::string::npos) << visible(out.substr(child));
+}
+
 }  // namespace
 }  // namespace platform
