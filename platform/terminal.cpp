@@ -178,11 +178,11 @@ TerminalBackend::TerminalBackend(const TerminalConfig& config) : config_(config)
   restore_ = std::make_unique<term::TerminalRestore>(config_.in_fd, config_.out_fd);
   restore_->install();
 
-  std::setlocale(LC_ALL, "");
-  if (std::strcmp(::nl_langinfo(CODESET), "UTF-8") != 0) {
-    // The glyphs of the PC screen (frames, arrows, the degree sign) need UTF-8.
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-  }
+  // The character set only: numbers are written and read in the C locale's form everywhere
+  // (a decimal point, never the user's decimal comma). The glyphs of the PC screen (frames,
+  // arrows, the degree sign) need UTF-8.
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(::nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 
   const int out_copy = ::dup(config_.out_fd);
   const int in_copy = ::dup(config_.in_fd);
@@ -234,8 +234,12 @@ TerminalBackend::TerminalBackend(const TerminalConfig& config) : config_(config)
   too_small_ = COLS < kScreenCols || LINES < kScreenRows;
   for (Cell& c : want_) c = Cell{' ', 0x07};
   ::werase(stdscr);
-  if (too_small_) render_notice();
-  else ::wnoutrefresh(stdscr), ::doupdate();
+  if (too_small_) {
+    render_notice();
+  } else {
+    ::wnoutrefresh(stdscr);
+    ::doupdate();
+  }
   send_modes();
 }
 

@@ -6,6 +6,7 @@
 // xterm-256color): smkx \E[?1h\E=, civis \E[?25l, cnorm \E[?12l\E[?25h, cvvis \E[?12;25h,
 // rmcup \E[?1049l, setaf for colours 8..15 \E[9Nm, setab \E[4Nm, cup \E[R;CH.
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -300,6 +302,40 @@ TEST_F(TerminalOnPty, TerminalWithoutMouseReportingOrColours) {
   EXPECT_THAT(out, HasSubstr("plain text"));
   EXPECT_THAT(out, Not(HasSubstr("\x1b[?1003h")));
   EXPECT_THAT(out, Not(HasSubstr("\x1b[?1000h")));
+}
+
+TEST_F(TerminalOnPty, StartSetsAUtf8CharacterSetAndLeavesNumberFormattingAlone) {
+  // A user locale for everything, and one without UTF-8 for the characters.
+  struct Env {
+    const char* name;
+    std::string old;
+    bool had;
+  };
+  Env env[] = {{"LC_ALL", "", false}, {"LC_CTYPE", "", false}, {"LC_NUMERIC", "", false},
+               {"LANG", "", false}};
+  for (Env& e : env) {
+    if (const char* v = std::getenv(e.name)) {
+      e.old = v;
+      e.had = true;
+    }
+  }
+  ::unsetenv("LC_ALL");
+  ::setenv("LC_CTYPE", "C", 1);
+  ::setenv("LC_NUMERIC", "C.UTF-8", 1);
+  ::setenv("LANG", "C.UTF-8", 1);
+  start();
+  const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string codeset = ::nl_langinfo(CODESET);
+  for (const Env& e : env) {
+    if (e.had) ::setenv(e.name, e.old.c_str(), 1);
+    else ::unsetenv(e.name);
+  }
+  EXPECT_EQ(numeric, "C") << "Str and Val rely on the decimal point of the C locale";
+  EXPECT_EQ(codeset, "UTF-8") << "the glyphs need UTF-8 even where the user's locale lacks it";
+  Frame f;
+  f.text(1, 1, "\xC9\xF8");
+  backend_->present_text(f.at(1, 1));
+  EXPECT_THAT(drain(master_), HasSubstr("╔°"));
 }
 
 TEST_F(TerminalOnPty, BellRings) {
