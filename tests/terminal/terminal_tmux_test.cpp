@@ -87,7 +87,8 @@ class Tmux {
     std::ofstream(dir_ + "/tmux.conf") << "set -g status off\n"
                                        << "set -g default-terminal " << term << "\n"
                                        << "set -g escape-time 0\n";
-    tmux_ = "LC_ALL=C.UTF-8 LANG=C.UTF-8 tmux -L " + socket_ + " -f " + dir_ + "/tmux.conf ";
+    // Its own server, even when the tests run inside another tmux.
+    tmux_ = "env -u TMUX LC_ALL=C.UTF-8 LANG=C.UTF-8 tmux -L " + socket_ + " -f " + dir_ + "/tmux.conf ";
   }
   ~Tmux() {
     run(tmux_ + "kill-server >/dev/null 2>&1");
