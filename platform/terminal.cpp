@@ -12,9 +12,10 @@
 // live while keys wait in the keyboard buffer.
 //
 // Waiting: key_waiting presents the picture, then reads what the terminal has sent. The first empty
-// poll after some activity returns at once; every further empty poll sleeps in poll() on the
-// terminal for up to idle_sleep_ms (input ends the sleep at once), so a program that polls in a
-// loop costs next to nothing. Readings of the mouse driver poll the same way.
+// poll after some activity (input, or a picture that changed) returns at once; every further empty
+// poll sleeps in poll() on the terminal for up to idle_sleep_ms (input ends the sleep at once), so
+// a program that polls in a loop costs next to nothing. Readings of the mouse driver poll the same
+// way, and present the picture before they sleep.
 //
 // Modes turned on here (beyond what curses manages): xterm's "any motion" mouse reporting (1003)
 // and "Esc for Meta" (1036). They are turned off on every way out and sent again after a child
@@ -302,6 +303,11 @@ void TerminalBackend::set_cursor_shape(CursorShape shape) {
 }
 
 void TerminalBackend::present_text(const TextFrame& frame) {
+  // A new picture is activity: a program that draws between its polls is at work, not waiting.
+  if ((frame.cells != nullptr && *frame.cells != want_) || frame.cursor_x != want_x_ ||
+      frame.cursor_y != want_y_ || frame.cursor != want_shape_) {
+    idle_ = false;
+  }
   if (frame.cells != nullptr) want_ = *frame.cells;
   want_x_ = frame.cursor_x;
   want_y_ = frame.cursor_y;

@@ -426,6 +426,18 @@ TEST_F(TerminalOnPty, WaitingSleepsAfterTheFirstEmptyPollAndWakesOnInput) {
   EXPECT_GE(second, std::chrono::milliseconds(35));
   EXPECT_GT(flushes, 2) << "every key_waiting presents the picture first";
 
+  // A program that draws between its polls is at work: a changed picture counts as activity.
+  Frame f;
+  f.text(1, 1, "busy");
+  b.present_text(f.at(1, 1));
+  t0 = Clock::now();
+  EXPECT_FALSE(b.key_waiting());
+  EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(15));
+  t0 = Clock::now();
+  b.present_text(f.at(1, 1));  // nothing new
+  EXPECT_FALSE(b.key_waiting());
+  EXPECT_GE(Clock::now() - t0, std::chrono::milliseconds(35));
+
   // A program polling in a loop for a while costs almost no CPU.
   rusage r0{}, r1{};
   ::getrusage(RUSAGE_THREAD, &r0);
