@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/halfblock.h"
 #include "platform/machine.h"
 #include "platform/term_backend.h"
 #include "platform/term_input.h"
@@ -537,6 +538,12 @@ TerminalConfig terminal_config(const Options& options) {
   TerminalConfig config;
   config.mouse = !options.no_mouse;
   config.clock = options.clock;
+  // A graphics screen as half blocks over the 80 x 25 cells of the text screen, which every
+  // terminal with the glyphs and 16 colours can show.
+  config.graphics = [](const GraphicsFrame& frame, int, int) {
+    const std::vector<HalfBlockCell> cells = render_halfblocks(frame, kScreenCols, kScreenRows);
+    return TerminalPicture{halfblock_bytes(cells, kScreenCols), kScreenCols, kScreenRows};
+  };
   return config;
 }
 

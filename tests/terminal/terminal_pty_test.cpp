@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/machine.h"
 #include "platform/term_backend.h"
 
 // curses does not free the screen it began to set up when the terminal type is unknown (1.6 kB,
@@ -540,6 +541,26 @@ TEST_F(TerminalOnPty, GraphicsGoThroughTheEncoderAndTextComesBackWhole) {
   const std::string text = drain(master_);
   EXPECT_THAT(text, HasSubstr("text screen"));
   EXPECT_THAT(text, HasSubstr("\x1b[H\x1b[2J")) << "the picture is cleared away";
+}
+
+TEST_F(TerminalOnPty, ProgramsShowGraphicsAsHalfBlocks) {
+  // The configuration every program gets: a graphics screen of one colour (the PC's red, palette
+  // entry 4 = AA0000) fills the 80 x 25 cells with upper half blocks in red on red.
+  TerminalConfig c = terminal_config(Options{});
+  Backend& b = start(c);
+  drain(master_);
+  std::vector<std::uint8_t> pixels(640 * 480, 4);
+  GraphicsFrame g{640, 480, pixels.data(), {}};
+  g.palette[4] = Rgb{0xAA, 0x00, 0x00};
+  b.present_graphics(g);
+  const std::string out = drain(master_);
+  std::size_t blocks = 0;
+  for (std::size_t at = out.find("▀"); at != std::string::npos; at = out.find("▀", at + 1)) {
+    ++blocks;
+  }
+  EXPECT_EQ(blocks, 80u * 25u);
+  EXPECT_THAT(out, HasSubstr("\x1b[31;41m")) << "red upper half on red lower half";
+  EXPECT_THAT(out, HasSubstr("\x1b[25;1H")) << "rows placed from the top left";
 }
 
 TEST_F(TerminalOnPty, WithoutAnEncoderGraphicsShowNothing) {
