@@ -136,8 +136,10 @@ void BM_StartupToFirstScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-#ifdef TERM_PROBE
-// A whole program: fork, exec, take over the terminal, until its screen has arrived.
+#ifdef STELNAV_DEMO
+// A whole program (the platform demo): fork, exec, option parsing, the machine with its screen,
+// mouse driver and graphics device, taking over the terminal, until its first screen has arrived
+// (its last text is the key help on row 25).
 void BM_ProgramStartToFirstScreen(benchmark::State& state) {
   for (auto _ : state) {
     winsize ws{25, 80, 0, 0};
@@ -147,13 +149,12 @@ void BM_ProgramStartToFirstScreen(benchmark::State& state) {
       ::setenv("TERM", "xterm-256color", 1);
       ::unsetenv("LINES");
       ::unsetenv("COLUMNS");
-      ::execl(TERM_PROBE, TERM_PROBE, static_cast<char*>(nullptr));
+      ::execl(STELNAV_DEMO, STELNAV_DEMO, static_cast<char*>(nullptr));
       ::_exit(127);
     }
     std::string seen;
     char buf[4096];
-    // The probe's screen ends with its last row: "Last: none" is drawn on row 24.
-    while (seen.find("Last: none") == std::string::npos) {
+    while (seen.find("Esc end") == std::string::npos) {
       pollfd p{master, POLLIN, 0};
       if (::poll(&p, 1, 2000) <= 0) break;
       const ssize_t n = ::read(master, buf, sizeof buf);

@@ -68,8 +68,12 @@ std::string visible(const std::string& s) {
   std::string out;
   for (unsigned char c : s) {
     if (c == 0x1b) out += "\\e";
-    else if (c < 0x20 || c == 0x7f) out += "^" + std::string(1, static_cast<char>(c ^ 0x40));
-    else out += static_cast<char>(c);
+    else if (c < 0x20 || c == 0x7f) {
+      out += '^';
+      out += static_cast<char>(c ^ 0x40);
+    } else {
+      out += static_cast<char>(c);
+    }
   }
   return out;
 }
