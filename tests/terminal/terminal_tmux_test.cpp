@@ -275,6 +275,14 @@ TEST_F(TerminalInTmux, MouseReportsArriveAsDriverEvents) {
   EXPECT_TRUE(shows_last(t, "mouse 40,20 buttons 0")) << t.row(24);
 }
 
+TEST_F(TerminalInTmux, NoMouseLeavesTheTerminalsMouseToTheTerminal) {
+  Tmux t;
+  ASSERT_TRUE(start_program(t, "--no-mouse")) << t.capture();
+  EXPECT_EQ(t.display("#{mouse_any_flag}#{mouse_all_flag}"), "00");
+  t.keys("F1");
+  EXPECT_TRUE(shows_last(t, "key #0,59")) << t.row(24);
+}
+
 TEST_F(TerminalInTmux, ColoursAreTheSixteenPcColours) {
   // The probe's row 5 has the sixteen PC colours 0..15 in order as full blocks on blue. tmux
   // writes the colour changes as SGR: the PC order black, blue, green, cyan, red, magenta, brown,
