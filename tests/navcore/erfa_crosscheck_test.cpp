@@ -240,7 +240,7 @@ TEST(ErfaCrossCheck, AltitudeAndAzimuthGeometry) {
   zn.print();
   // Near +-90 the inverse sine by arctan(x / sqrt(1 - x^2)) keeps fewer digits: a few 1e-5'.
   EXPECT_LT(hc.max(), 1e-4);
-  EXPECT_LT(zn.max(), 1e-5);
+  EXPECT_LT(zn.max(), 1e-7);
 }
 
 TEST(ErfaCrossCheck, SunAltitudeAndAzimuthFromTheWholeChain) {
