@@ -10,9 +10,9 @@
 namespace navcore {
 
 using pascal::Frac;
+using pascal::Int;
 using pascal::Round;
 using pascal::Str;
-using pascal::Trunc;
 
 namespace {
 
@@ -72,13 +72,13 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
   m[0] = Str(d.RECDATUM(0), 2, 0);
   m[1] = Str(d.RECDATUM(1), 2, 0);
   m[2] = Str(d.RECDATUM(2), 4, 0);
-  m[3] = Str(zeit.h, 2);
-  m[4] = Str(zeit.m, 2);
-  m[5] = Str(zeit.s, 2);
-  m[6] = Str(Trunc(std::fabs(B)), 2);
+  m[3] = Str(zeit.h, 2, 0);
+  m[4] = Str(zeit.m, 2, 0);
+  m[5] = Str(zeit.s, 2, 0);
+  m[6] = Str(Int(std::fabs(B)), 2, 0);
   m[7] = Str(Frac(std::fabs(B)) * 60.0, 5, 2);
   m[8] = B < 0.0 ? "S" : "N";
-  m[9] = Str(Trunc(std::fabs(L)), 3);
+  m[9] = Str(Int(std::fabs(L)), 3, 0);
   m[10] = Str(Frac(std::fabs(L)) * 60.0, 5, 2);
   m[11] = L < 0.0 ? "W" : "E";
   m[12] = Str(d.RECFAHRT(), 2, 1);
@@ -105,13 +105,13 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
         const double Ka = d.RECZAHLE(1, c);
         if (letter == 'F') {
           const HMS diff = split_time(d.RECZAHLE(0, c) - d.RECZEIT());
-          v.STD_EING[cu] = {d.RECSTNAME(1, c), Str(diff.m, 2), Str(diff.s, 2), Str(Trunc(Ka), 2),
+          v.STD_EING[cu] = {d.RECSTNAME(1, c), Str(diff.m, 2, 0), Str(diff.s, 2, 0), Str(Int(Ka), 2, 0),
                             Str(Frac(Ka) * 60.0, 5, 2)};
         } else {
           const HMS t = split_time(d.RECZAHLE(0, c));
           auto& row = v.SON_EING[cu];
-          row = {Str(t.h, 2),       Str(t.m, 2),
-                 Str(t.s, 2),       Str(Trunc(Ka), 2),
+          row = {Str(t.h, 2, 0),       Str(t.m, 2, 0),
+                 Str(t.s, 2, 0),       Str(Int(Ka), 2, 0),
                  Str(Frac(Ka) * 60.0, 5, 2), Str(d.RECTEMP(0, c), 5, 2),
                  Str(d.RECTEMP(1, c), 5, 2)};
           for (std::size_t i = 0; i < row.size(); ++i) row[i] = cut(row[i], kSunLengths[i]);

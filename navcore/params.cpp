@@ -10,8 +10,8 @@
 namespace navcore {
 
 using pascal::Frac;
+using pascal::Int;
 using pascal::Str;
-using pascal::Trunc;
 
 namespace {
 
@@ -69,13 +69,13 @@ void FILL_RECORD(STELVAR& v, const std::vector<std::string>& words, CivilDate to
     m[0] = Str(today.day, 2);
     m[1] = Str(today.month, 2);
     m[2] = Str(today.year, 4);
-    m[3] = Str(zeit.h, 2);
-    m[4] = Str(zeit.m, 2);
-    m[5] = Str(zeit.s, 2);
-    m[6] = Str(Trunc(std::fabs(B)), 2);
+    m[3] = Str(zeit.h, 2, 0);
+    m[4] = Str(zeit.m, 2, 0);
+    m[5] = Str(zeit.s, 2, 0);
+    m[6] = Str(Int(std::fabs(B)), 2, 0);
     m[7] = Str(Frac(std::fabs(B)) * 60.0, 5, 2);
     m[8] = B < 0.0 ? "S" : "N";
-    m[9] = Str(Trunc(std::fabs(L)), 3);
+    m[9] = Str(Int(std::fabs(L)), 3, 0);
     m[10] = Str(Frac(std::fabs(L)) * 60.0, 5, 2);
     m[11] = L < 0.0 ? "W" : "E";
     m[12] = Str(V, 2, 1);

@@ -8,9 +8,10 @@
 
 namespace navcore {
 
-// A decimal time split into whole hours, minutes and seconds.
+// A decimal time split into whole hours, minutes and seconds (whole numbers held as reals, so
+// that even a wild time from a damaged document splits and shows without overflow).
 struct HMS {
-  long long h = 0, m = 0, s = 0;
+  double h = 0, m = 0, s = 0;
 };
 
 // split_time: a decimal time (hours) into hours, minutes and seconds.
