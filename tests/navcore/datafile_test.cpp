@@ -273,6 +273,19 @@ TEST_F(DataFile, MissingOrUnreadableFilesRaiseTheClassicErrors) {
   }
 }
 
+TEST_F(DataFile, FilesInTheCurrentDirectoryByTheirBareNames) {
+  // The programs name their data files without a directory.
+  const auto back = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  STELVAR v = voyage(8.0);
+  navcore::create_data_file("KOMPASS.DAT");
+  v.LFD = navcore::find_latest_document("KOMPASS.DAT", v.EINGABEDATEN);
+  navcore::write_next_document("KOMPASS.DAT", v, {});
+  std::filesystem::current_path(back);
+  EXPECT_EQ(marks(file_bytes(dir / "KOMPASS.DAT")), std::vector<int>{1});
+  EXPECT_FALSE(std::filesystem::exists(dir / "KOMPASS.DAT.tmp"));
+}
+
 TEST_F(DataFile, PermissionsOfTheFileAreKept) {
   STELVAR v = started();
   ::chmod(file.c_str(), 0640);
