@@ -94,6 +94,8 @@ void replace_file(const std::filesystem::path& file, std::span<const std::uint8_
   // Keep the permission bits of the file being replaced.
   struct stat old {};
   const bool had_old = ::stat(file.c_str(), &old) == 0;
+  // A file the user has made read-only stays as it is, as an open for writing would refuse it.
+  if (had_old && ::access(file.c_str(), W_OK) != 0) throw_io_error(errno, true, file, "cannot be written");
 
   if (::unlink(temp.c_str()) != 0 && errno != ENOENT) throw_io_error(errno, true, temp, "cannot be removed");
   Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));

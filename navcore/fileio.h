@@ -58,6 +58,7 @@ struct WriteHooks {
 //  1. The new content goes to "<file>.tmp" beside it (a leftover of an interrupted run is
 //     replaced), is flushed with fsync, renamed over `file`, and the directory is flushed.
 //  2. The new file keeps the permission bits of the old one; a new file gets 0666 less the umask.
+//     An old file that may not be written (read-only) is refused with IoError 5.
 //  3. Any failure removes the temporary file, leaves `file` as it was and throws
 //     platform::IoError (101 for a failed write, flush or rename).
 void replace_file(const std::filesystem::path& file, std::span<const std::uint8_t> data,

@@ -295,6 +295,20 @@ TEST_F(DataFile, PermissionsOfTheFileAreKept) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+TEST_F(DataFile, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  STELVAR v = started();
+  ::chmod(file.c_str(), 0444);
+  const auto before = file_bytes(file);
+  try {
+    navcore::write_next_document(file, v, {});
+    ADD_FAILURE() << "no error";
+  } catch (const platform::IoError& e) {
+    EXPECT_EQ(e.number(), 5);
+  }
+  EXPECT_EQ(file_bytes(file), before);
+}
+
 TEST_F(DataFile, AFullDiskLeavesTheOldFileUntouched) {
   STELVAR v = started();
   navcore::write_next_document(file, v, {});
