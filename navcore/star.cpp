@@ -29,11 +29,15 @@ void SSW_DELTA_STERN(STELVAR& v, int S, double T) {
   const double Z = 0.6406161 * TJ + 0.0003041 * TJ * TJ;
   const double THETA = 0.556753 * TJ - 0.0001185 * TJ * TJ;
 
-  // Rigorous precession; the half-angle form gives A1 - Z in (-180, 180) with no quadrant test.
+  // Rigorous precession: sin D1 and, with A = cos D1 sin(A1 - Z) and B = cos D1 cos(A1 - Z),
+  // A1 - Z in [-180, 180] from the signs of A and B. The same angle as the half-angle form
+  // 2 arctan(A / (cos D1 + B)), which needs no quadrant test either but loses its digits when
+  // A0 + ZETA comes within a millionth of a degree of 180: there cos D1 + B cancels to rounding
+  // noise (a star at 12 h, declination -75, at J2000.0 came out 28' wrong).
   const double D1 = ASIN(cosd(A0 + ZETA) * sind(THETA) * cosd(D0) + cosd(THETA) * sind(D0));
   const double A = sind(A0 + ZETA) * cosd(D0);
   const double B = cosd(A0 + ZETA) * cosd(THETA) * cosd(D0) - sind(THETA) * sind(D0);
-  const double A1 = 2.0 * DEG(std::atan(A / (cosd(D1) + B))) + Z;
+  const double A1 = DEG(std::atan2(A, B)) + Z;
 
   // Principal term of nutation (argument: longitude of the Moon's ascending node).
   const double OMEGA = 125.043345 - 1800.0 * TJ - 134.137852 * TJ;

@@ -38,8 +38,10 @@ inline constexpr int kStarCount = 50;
 // Notes:
 //  1. Proper motion is applied linearly to the J2000.0 place. Precession is rigorous, with the
 //     IAU 1976 angles zeta, z, theta without their cubic terms; the right ascension after
-//     precession comes from the half-angle form 2 arctan(A / (cos d1 + B)), which needs no
-//     quadrant test and is not reduced to a full circle.
+//     precession, alpha1 - z, is the two-argument arctangent of A = cos d1 sin(alpha1 - z) and
+//     B = cos d1 cos(alpha1 - z), in [-180, 180], not reduced to a full circle. (The half-angle
+//     form 2 arctan(A / (cos d1 + B)) gives the same angle but only noise within a millionth of
+//     a degree of alpha0 + zeta = 180.)
 //  2. Nutation keeps only the principal term (17.2" in longitude, 9.2" in obliquity, with the
 //     argument of the Moon's node); annual aberration uses the constant 20.5" and the sun of the
 //     low-precision solar formula (mean longitude 280.46 deg + 0.9856474 deg/day, mean anomaly

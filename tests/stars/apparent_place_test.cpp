@@ -136,4 +136,80 @@ TEST(ApparentPlace, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
   EXPECT_LT(sha.max, 2.0);
 }
 
+// Places at the edges of the formulas, each against ERFA at J2000.0 itself (no precession, no
+// proper motion) and at both ends of the date range.
+TEST(ApparentPlace, EdgePlacesAgreeWithErfa) {
+  struct Case {
+    const char* what;
+    SourceStar star;  // name, ra_h, dec_deg, pmra (mas/yr, great circle), pmdec, vmag
+  };
+  const Case cases[] = {
+      {"right ascension 0 h on the equator", {"", 0.0, 0.0, 0, 0, 0}},
+      {"just before 24 h", {"", 23.99999, 10.0, 0, 0, 0}},
+      {"just after 0 h, south", {"", 0.00001, -10.0, 0, 0, 0}},
+      {"12 h: the half-angle denominator goes to zero", {"", 12.0, 0.0, 0, 0, 0}},
+      {"12 h, far south: where the half-angle form cancelled to noise", {"", 12.0, -75.0, 0, 0, 0}},
+      {"20 h: precessed right ascension negative", {"", 20.0, 0.0, 0, 0, 0}},
+      {"20 h, south, fast proper motion", {"", 20.0, -45.0, 3000.0, -3000.0, 0}},
+      {"near the south pole", {"", 7.0, -85.0, 50.0, 50.0, 0}},
+  };
+  const double dates[] = {51544.5, kMjd1980, kMjd2051 - 0.5};
+  navcore::ZIREV record;
+  for (const auto& c : cases) {
+    record.set_RECSSW(c.star.ra_h);
+    record.set_RECDELTA(c.star.dec_deg);
+    record.set_RECMSSW(c.star.pmra / 1000.0 / std::cos(c.star.dec_deg * std::numbers::pi / 180.0) /
+                       15.0);
+    record.set_RECMDELTA(c.star.pmdec / 1000.0);
+    for (double mjd : dates) {
+      SCOPED_TRACE(std::string(c.what) + ", MJD " + std::to_string(mjd));
+      const Place want = ErfaPlaces(mjd).of(c.star);
+      const Place got = ours(record, mjd, 7);
+      EXPECT_GE(got.sha, 0.0);
+      EXPECT_LT(got.sha, 360.0);
+      EXPECT_NEAR(got.dec, want.dec, 0.025 / 60.0);
+      EXPECT_NEAR(wrap180(got.sha - want.sha) * std::cos(want.dec * std::numbers::pi / 180.0), 0.0,
+                  0.05 / 60.0)
+          << "SHA " << got.sha << ", ERFA " << want.sha;
+      if (c.star.dec_deg < 0) {
+        EXPECT_LT(got.dec, 0.0);
+      }
+    }
+  }
+}
+
+// GHA = GHA of Aries + SHA, in [0, 360); the star's column alone receives the results.
+TEST(ApparentPlace, GreenwichHourAngleIsAriesPlusShaAndOnlyTheColumnChanges) {
+  const auto found = navcore::find_star(stars_test::catalogue_path(), "ALPHERATZ");  // SHA ~358 deg
+  ASSERT_TRUE(found.has_value());
+  const double mjd = 58000.25;
+  const double sha = ours(found->record, mjd).sha;
+  ASSERT_GT(sha, 357.0);
+  for (double gryt : {0.0, 1.5, 200.0, 359.99}) {
+    SCOPED_TRACE("GRYT " + std::to_string(gryt));
+    navcore::STELVAR v;
+    for (std::size_t r = 0; r < v.F.size(); ++r)
+      for (std::size_t c = 0; c < v.F[r].size(); ++c) {
+        v.F[r][c] = 1000.0 * static_cast<double>(r) + static_cast<double>(c);
+      }
+    navcore::put_star_values(v, 2, found->record);
+    v.GRYT = gryt;
+    v.T = 12345.0;  // the instant comes from the argument, not from the state
+    const navcore::STELVAR before = v;
+    navcore::SSW_DELTA_STERN(v, 2, mjd - 51544.5);
+    const double gha = v.F[11][2];
+    EXPECT_GE(gha, 0.0);
+    EXPECT_LT(gha, 360.0);
+    EXPECT_NEAR(wrap180(gha - (gryt + sha)), 0.0, 1e-9);
+    EXPECT_NEAR(v.F[10][2], ours(found->record, mjd).dec, 1e-12);
+    for (std::size_t r = 0; r < v.F.size(); ++r)
+      for (std::size_t c = 0; c < v.F[r].size(); ++c)
+        if (!(c == 2 && (r == 10 || r == 11))) {
+          EXPECT_EQ(v.F[r][c], before.F[r][c]) << "F[" << r << "][" << c << "]";
+        }
+    EXPECT_EQ(v.GRYT, before.GRYT);
+    EXPECT_EQ(v.T, before.T);
+  }
+}
+
 }  // namespace
