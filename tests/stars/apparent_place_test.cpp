@@ -103,7 +103,8 @@ TEST(ApparentPlace, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
     for (std::size_t k = 0; k < table.size(); ++k) {
       const Place want = erfa.of(table[k]);
       const Place got = ours(records[k], mjd);
-      ASSERT_TRUE(got.sha >= 0.0 && got.sha < 360.0) << table[k].name << " MJD " << mjd << " SHA " << got.sha;
+      ASSERT_TRUE(got.sha >= 0.0 && got.sha < 360.0)
+          << table[k].name << " MJD " << mjd << " SHA " << got.sha;
       const std::string who = table[k].name + " MJD " + std::to_string(mjd);
       const double d_dec = (got.dec - want.dec) * 60.0;
       const double d_sha = wrap180(got.sha - want.sha) * 60.0;

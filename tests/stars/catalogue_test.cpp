@@ -52,12 +52,14 @@ TEST(StarCatalogueFile, RecordsReadBackTheSourceTable) {
     EXPECT_NEAR(r.RECDELTA(), s.dec_deg, real48_tolerance(s.dec_deg));
     // The record holds d(alpha)/dt in seconds of time per year; the source gives
     // mu_alpha* = d(alpha)/dt cos(dec) in mas of great circle per year.
-    const double pmra_back = r.RECMSSW() * 15.0 * 1000.0 * std::cos(s.dec_deg * std::numbers::pi / 180.0);
+    const double cos_dec = std::cos(s.dec_deg * std::numbers::pi / 180.0);
+    const double pmra_back = r.RECMSSW() * 15.0 * 1000.0 * cos_dec;
     EXPECT_NEAR(pmra_back, s.pmra, 1e-6 + real48_tolerance(s.pmra) * 4) << r.RECMSSW() << " s/yr";
     EXPECT_NEAR(r.RECMDELTA() * 1000.0, s.pmdec, 1e-6 + real48_tolerance(s.pmdec) * 4);
     EXPECT_NEAR(r.RECGROESZE(), s.vmag, real48_tolerance(s.vmag) + 1e-15);
     // Record k is the 51 bytes at offset 51 k of the file, read alone or with the others.
-    EXPECT_TRUE(std::equal(r.bytes.begin(), r.bytes.end(), raw.begin() + static_cast<long>(k * 51)));
+    const auto at = raw.begin() + static_cast<long>(k * 51);
+    EXPECT_TRUE(std::equal(r.bytes.begin(), r.bytes.end(), at));
     EXPECT_EQ(navcore::read_star(catalogue_path(), static_cast<int>(k)).bytes, r.bytes);
   }
 }
