@@ -6,13 +6,28 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 
 #include "navcore/funktion.h"
 #include "platform/errors.h"
 
 namespace navcore {
 
+namespace {
+
+constexpr int kColumns = static_cast<int>(std::tuple_size_v<FELD::value_type>);
+
+void check_column(int S) {
+  if (S < 0 || S >= kColumns) {
+    throw std::out_of_range("body table column " + std::to_string(S) + " outside 0..7");
+  }
+}
+
+}  // namespace
+
 void SSW_DELTA_STERN(STELVAR& v, int S, double T) {
+  check_column(S);
   FELD& F = v.F;
   auto sind = [](double x) { return std::sin(RAD(x)); };
   auto cosd = [](double x) { return std::cos(RAD(x)); };
@@ -68,6 +83,7 @@ void SSW_DELTA_STERN(STELVAR& v, int S, double T) {
 }
 
 void put_star_values(STELVAR& v, int S, const ZIREV& star) {
+  check_column(S);
   v.F[6][S] = star.RECSSW();
   v.F[7][S] = star.RECDELTA();
   v.F[8][S] = star.RECMSSW();

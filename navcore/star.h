@@ -49,14 +49,16 @@ inline constexpr int kStarCount = 50;
 //  3. The sidereal hour angle VOLLKREIS(360 - alpha) falls in [0, 360) for every star of the
 //     catalogue, also for right ascensions near 0 h and above 12 h.
 //  4. No guard: cos(declination) divides in the aberration term, zero only at a celestial pole.
-//  5. Agreement with a full IAU 2006/2000A apparent place over 1980..2050 is measured by the
+//  5. Throws std::out_of_range when S is not a column 0..7.
+//  6. Agreement with a full IAU 2006/2000A apparent place over 1980..2050 is measured by the
 //     tests against ERFA (tests/stars): a few seconds of arc in declination and sidereal hour
 //     angle, more in hour angle for Polaris, where an arc of the sky is many arcs of hour angle.
 void SSW_DELTA_STERN(STELVAR& v, int S, double T);
 
 // Copies the catalogue values of a star record into rows 6..9 of column S of the body table:
 // F[6] right ascension (h), F[7] declination (deg), F[8] and F[9] the proper motions (s/yr,
-// "/yr), the input of SSW_DELTA_STERN. The magnitude is not copied.
+// "/yr), the input of SSW_DELTA_STERN. The magnitude is not copied. Throws std::out_of_range when
+// S is not a column 0..7.
 void put_star_values(STELVAR& v, int S, const ZIREV& star);
 
 // Reads record k (0..49) of the catalogue at path.

@@ -2,6 +2,7 @@
 // written at its byte offset through the one 6-byte real codec.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "navcore/document.h"
 #include "navcore/real48.h"
@@ -34,12 +35,10 @@ std::string ZIREV::RECNAME() const {
   return std::string(reinterpret_cast<const char*>(bytes.data() + kName + 1), n);
 }
 
-// Cut to 20 characters; the unused character bytes are set to 0 so that records come out the
-// same on every run.
+// Cut to 20 characters; the character bytes past the name keep what they held.
 void ZIREV::set_RECNAME(const std::string& s) {
   const std::size_t n = std::min(s.size(), kNameChars);
   bytes[kName] = static_cast<std::uint8_t>(n);
-  std::fill(bytes.begin() + kName + 1, bytes.begin() + kName + 1 + kNameChars, std::uint8_t{0});
   std::memcpy(bytes.data() + kName + 1, s.data(), n);
 }
 

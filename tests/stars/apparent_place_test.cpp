@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,15 @@ TEST(ApparentPlace, GreenwichHourAngleIsAriesPlusShaAndOnlyTheColumnChanges) {
         }
     EXPECT_EQ(v.GRYT, before.GRYT);
     EXPECT_EQ(v.T, before.T);
+  }
+}
+
+TEST(ApparentPlace, ColumnOutsideTheBodyTableIsRefused) {
+  navcore::STELVAR v;
+  for (int column : {-1, 8}) {
+    SCOPED_TRACE(column);
+    EXPECT_THROW(navcore::SSW_DELTA_STERN(v, column, 0.0), std::out_of_range);
+    EXPECT_THROW(navcore::put_star_values(v, column, navcore::ZIREV{}), std::out_of_range);
   }
 }
 

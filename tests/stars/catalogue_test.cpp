@@ -116,12 +116,11 @@ TEST(StarRecord, NameIsCutToTwentyAndADamagedLengthNeverReadsPastTheField) {
   EXPECT_EQ(r.bytes[21], 0xEE) << "the name must not spill into RECSSW";
   r.set_RECNAME("AB");
   EXPECT_EQ(r.RECNAME(), "AB");
-  EXPECT_EQ(r.bytes[3], 0) << "unused name bytes are cleared";
+  EXPECT_EQ(r.bytes[3], 'C') << "bytes past the name keep what they held";
 
   r.bytes[0] = 200;  // damaged length byte
   const std::string name = r.RECNAME();
-  EXPECT_EQ(name.size(), 20u);
-  EXPECT_EQ(name.substr(0, 2), "AB");
+  EXPECT_EQ(name, "ABCDEFGHIJKLMNOPQRST");
 }
 
 // Files made by the tests, removed afterwards.
