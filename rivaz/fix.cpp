@@ -1,0 +1,117 @@
+#include "rivaz/fix.h"
+
+#include <cmath>
+
+#include "navcore/funktion.h"
+
+namespace rivaz {
+
+using navcore::ACOS;
+using navcore::ASIN;
+using navcore::DEG;
+using navcore::RAD;
+
+char latitude_letter(double latitude) { return latitude < 0 ? 'S' : 'N'; }
+
+char longitude_letter(double longitude) { return longitude < 0 ? 'W' : 'E'; }
+
+double normalised_longitude(double longitude) {
+  while (longitude > 180.0) longitude -= 360.0;
+  while (longitude < -180.0) longitude += 360.0;
+  return longitude;
+}
+
+double run_direction(double dphi, double dep) {
+  if (dep == 0.0) return dphi < 0.0 ? 180.0 : 0.0;
+  double u = DEG(std::atan(dphi / dep));
+  return dep < 0.0 ? 270.0 - u : 90.0 - u;
+}
+
+namespace {
+
+// Fix latitude, longitude, direction and distance into column k of rows 19, 20, 16, 17.
+void store_fix(navcore::STELVAR& v, int k, double phi0, double lambda0, double dphi, double dlambda) {
+  double phim = phi0 + dphi / 2.0;
+  double dep = std::cos(RAD(phim)) * dlambda;
+  v.F[19][k] = phi0 + dphi;
+  v.F[20][k] = normalised_longitude(lambda0 + dlambda);
+  v.F[16][k] = run_direction(dphi, dep);
+  v.F[17][k] = std::sqrt(dphi * dphi + dep * dep) * 60.0;
+}
+
+}  // namespace
+
+FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v) {
+  const double z1 = v.F[5][0], z2 = v.F[5][1];
+  const double d1 = v.F[14][0], d2 = v.F[14][1];
+  const double phi0 = v.F[0][v.ASL], lambda0 = v.F[1][v.ASL];
+  const double s = std::sin(RAD(z2 - z1));
+  if (std::fabs(s) < 1e-9) return FixStatus::Parallel;
+  const double dphi = (d1 * std::sin(RAD(z2)) - d2 * std::sin(RAD(z1))) / s;
+  const double dlambda = (d2 * std::cos(RAD(z1)) - d1 * std::cos(RAD(z2))) / (s * std::cos(RAD(phi0)));
+  store_fix(v, 3, phi0, lambda0, dphi, dlambda);
+  v.F[15][2] = 0.0;
+  return FixStatus::Ok;
+}
+
+FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ) {
+  const int m = ASL - STLEX;
+  const double sigma = (v.MENUE == 'F' ? 1.1 : 0.7) / 60.0;
+  double A = 0, B = 0, C = 0, D = 0, E = 0;
+  for (int k = 0; k <= m; ++k) {
+    double cz = std::cos(RAD(v.F[5][k])), sz = std::sin(RAD(v.F[5][k]));
+    double dk = v.F[14][k];
+    A += cz * cz;
+    B += sz * sz;
+    C += cz * sz;
+    D += cz * dk;
+    E += sz * dk;
+  }
+  const double G = A * B - C * C;
+  // G is a sum of squares of sin(Zi - Zj): below this the lines are parallel to rounding.
+  if (G < 1e-9) return FixStatus::Parallel;
+  const double e = (A * E - C * D) / G;
+  const double dphi = (D * B - C * E) / G;
+  const double phi0 = v.F[0][ASL], lambda0 = v.F[1][ASL];
+  const double phim = phi0 + dphi / 2.0;
+  const double dlambda = e / std::cos(RAD(phim));
+  store_fix(v, 0, phi0, lambda0, dphi, dlambda);
+
+  const double rc = sigma * std::sqrt((A + B) / G);
+  v.F[15][0] = rc * 60.0;
+
+  if (m >= 2) {
+    ELLIPZ = 'J';
+    const double W = std::sqrt((A - B) * (A - B) + 4.0 * C * C);
+    double a = 1.5 * sigma * std::sqrt((A + B + W) / (2.0 * G));
+    double b = 1.5 * sigma * std::sqrt((A + B - W) / (2.0 * G));
+    double gamma = 0.0;
+    if (W > 1e-12 * (A + B)) {
+      const double u1 = ASIN(2.0 * C / W) / 2.0;
+      const double vv = ACOS((A - B) / W) / 2.0 - 90.0;
+      const double av = std::fabs(vv);
+      if (u1 > 0 && vv > 0) gamma = av;
+      else if (u1 > 0 && vv < 0) gamma = 180.0 - av;
+      else if (u1 < 0 && vv < 0) gamma = av + 180.0;
+      else if (u1 < 0 && vv > 0) gamma = 360.0 - av;
+      else gamma = av;  // C = 0: the a-axis lies east-west (90) or north-south (0)
+    } else {
+      b = a;  // a circle: every direction is an axis
+    }
+    v.F[15][2] = a * 60.0;
+    v.F[15][4] = b * 60.0;
+    v.F[15][5] = gamma;
+  } else {
+    v.F[15][2] = 0.0;
+  }
+
+  if (m >= 3) {
+    for (int k = 0; k <= m; ++k) {
+      double cz = std::cos(RAD(v.F[5][k])), sz = std::sin(RAD(v.F[5][k]));
+      v.F[6][k] = cz * dphi + sz * e - v.F[14][k];
+    }
+  }
+  return FixStatus::Ok;
+}
+
+}  // namespace rivaz

@@ -1,0 +1,47 @@
+// The fix from the lines of position of the sun-sight program (and of star sights): the analytic
+// intersection of two lines, and the least-squares fix of three or more with its random error
+// (circle error radius, error ellipse, residuals).
+//
+// The lines are given in the local plane around the dead-reckoning position of the last sight
+// (F[0][ASL], F[1][ASL]) by their azimuths F[5][k] and intercepts F[14][k] (degrees of arc; one
+// nautical mile is 1/60 degree). Because every line was computed from the dead-reckoning position
+// at its own time, the fix is a running fix for the time of the last sight.
+//
+// These routines compute and store; the result screen writes the values (rivaz/screens.h).
+#pragma once
+
+#include "navcore/stelvar.h"
+
+namespace rivaz {
+
+enum class FixStatus {
+  Ok,
+  Parallel,  // the lines give no intersection (all azimuths equal or opposite): no fix
+};
+
+// Hemisphere letters of a latitude and a longitude by their own signs.
+char latitude_letter(double latitude);
+char longitude_letter(double longitude);
+
+// Longitude brought into -180..180.
+double normalised_longitude(double longitude);
+
+// Direction (degrees from north, 0..360) of a run dphi north, dep east; 0 for no run; due north
+// (0) or south (180) when there is no departure.
+double run_direction(double dphi, double dep);
+
+// Two-line fix (lines 0 and 1). Writes F[19][3] fix latitude, F[20][3] fix longitude (-180..180),
+// F[16][3] direction and F[17][3] distance (NM) from the dead-reckoning position to the fix,
+// F[15][2] := 0 (no error ellipse). Parallel lines (sin(Z2 - Z1) = 0) write nothing.
+FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v);
+
+// Least-squares fix of the active lines k = 0 .. ASL - STLEX, with sigma 0.7' for the sun
+// (MENUE 'S') and 1.1' for stars ('F'). Writes F[19][0], F[20][0] (-180..180), F[16][0],
+// F[17][0], F[15][0] circle error radius (NM); with three or more active lines the ellipse
+// F[15][2] a, F[15][4] b (NM), F[15][5] gamma (bearing of the a-axis, degrees) and ELLIPZ := 'J',
+// otherwise F[15][2] := 0; with four or more the residuals F[6][k] (degrees). Degenerate cases:
+// G = 0 is refused (Parallel, nothing written); a circle (W = 0) has gamma 0; C = 0 gives the
+// limiting axis (gamma 90 when the lines run east-west, 0 when they run north-south).
+FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ);
+
+}  // namespace rivaz

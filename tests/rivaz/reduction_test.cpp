@@ -1,0 +1,94 @@
+#include "rivaz/reduction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Standard almanac corrections for the sun's lower limb, to check the reduction against: dip
+// 1.76' * sqrt(h metres), Bennett's refraction cot(h + 7.31 / (h + 4.4)) minutes, parallax
+// 0.15' * cos h, the sun's semi-diameter of the month.
+double almanac_lower_limb(double ka, double height_of_eye, double semi_diameter_minutes) {
+  const double d2r = 3.14159265358979323846 / 180;
+  double dip = 1.76 * std::sqrt(height_of_eye) / 60;
+  double ha = ka - dip;
+  double refraction = 1.0 / std::tan((ha + 7.31 / (ha + 4.4)) * d2r) / 60;
+  double parallax = 0.15 * std::cos(ha * d2r) / 60;
+  return ha - refraction + parallax + semi_diameter_minutes / 60;
+}
+
+TEST(SunReduction, AgreesWithTheAlmanacCorrections) {
+  struct Case {
+    double ka, eye;
+    int month;
+    double sd;  // the sun's semi-diameter of the month, minutes
+  };
+  const Case cases[] = {
+      {30, 16, 3, 16.1}, {10, 4, 1, 16.3}, {55, 25, 7, 15.8}, {8.5, 35, 12, 16.3}, {70, 1, 9, 15.9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ka);
+    navcore::STELVAR v;
+    v.AH = c.eye;
+    v.MONAT = c.month;
+    v.WT[0] = v.LT[0] = 10;
+    v.F[13][0] = c.ka;
+    v.F[4][0] = c.ka - 0.1;
+    rivaz::HB_GB_DH(v, 0);
+    double want = almanac_lower_limb(c.ka, c.eye, c.sd);
+    EXPECT_NEAR((v.F[12][0] - want) * 60, 0, 0.25);  // within a quarter of a minute
+    EXPECT_DOUBLE_EQ(v.F[14][0], v.F[12][0] - v.F[4][0]);
+  }
+}
+
+TEST(SunReduction, ColdWaterUnderWarmAirRaisesTheDipAndLowAltitudesAreClamped) {
+  navcore::STELVAR v;
+  v.AH = 9;
+  v.MONAT = 4;
+  v.F[13][0] = v.F[13][1] = 20;
+  v.WT[0] = 10, v.LT[0] = 10;
+  v.WT[1] = 20, v.LT[1] = 10;  // water 10 degrees warmer: dip 0.36' * 10 larger
+  rivaz::HB_GB_DH(v, 0);
+  rivaz::HB_GB_DH(v, 1);
+  EXPECT_NEAR((v.F[12][0] - v.F[12][1]) * 60, 3.6, 0.01);
+  v.F[13][2] = 0.4;
+  rivaz::HB_GB_DH(v, 2);
+  EXPECT_EQ(v.F[13][2], 1.0);
+}
+
+TEST(SunReduction, SemiDiameterByMonth) {
+  const double minutes[] = {0.3, 0.2, 0.1, 0, -0.2, -0.2, -0.2, -0.2, -0.1, 0.1, 0.2, 0.3};
+  for (int m = 1; m <= 12; ++m) EXPECT_NEAR(rivaz::semi_diameter_change(m) * 60, minutes[m - 1], 1e-12) << m;
+}
+
+TEST(EraseLine, TheSecondOfFiveMovesTheLaterOnesUp) {
+  navcore::STELVAR v;
+  v.ASL = 4;
+  for (int i = 0; i < 5; ++i) {
+    v.SN[i] = "line " + std::to_string(i + 1);
+    v.F[14][i] = i + 1;
+    v.F[5][i] = 10 * (i + 1);
+    v.F[2][i] = 100 + i;
+  }
+  v.STNR = 1;
+  rivaz::STL_TAUSCH(v, 1);
+  EXPECT_EQ(v.SN[0], "line 1");
+  EXPECT_EQ(v.SN[1], "line 3");
+  EXPECT_EQ(v.SN[2], "line 4");
+  EXPECT_EQ(v.SN[3], "line 5");
+  EXPECT_EQ(v.F[14][3], 5);
+  EXPECT_EQ(v.F[5][1], 30);
+  EXPECT_EQ(v.F[2][1], 101);  // other rows stay where they are
+}
+
+TEST(EraseLine, LastOfEightReadsNothingPastTheTable) {
+  navcore::STELVAR v;
+  v.ASL = 7;
+  for (int i = 0; i < 8; ++i) v.F[14][i] = i;
+  v.STNR = 0;
+  rivaz::STL_TAUSCH(v, 1);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(v.F[14][i], i + 1);
+}
+
+}  // namespace
