@@ -4,15 +4,30 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace navcore::pascal {
 
-long long Round(double x) {
-  return static_cast<long long>(x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5));
+namespace {
+
+// The conversion of a whole real to an integer, refused (as the classic run-time error of an
+// invalid floating-point operation) when the integer cannot hold it; a plain cast would be
+// undefined there.
+long long to_integer(double whole, const char* what, double x) {
+  if (!(whole >= -9223372036854775808.0 && whole < 9223372036854775808.0)) {
+    throw std::range_error(std::string(what) + ": " + std::to_string(x) + " is outside the integer range");
+  }
+  return static_cast<long long>(whole);
 }
 
-long long Trunc(double x) { return static_cast<long long>(std::trunc(x)); }
+}  // namespace
+
+long long Round(double x) {
+  return to_integer(x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5), "Round", x);
+}
+
+long long Trunc(double x) { return to_integer(std::trunc(x), "Trunc", x); }
 
 double Int(double x) { return std::trunc(x); }
 

@@ -10,8 +10,10 @@
 
 namespace navcore::pascal {
 
-long long Round(double x);  // halves away from zero
-long long Trunc(double x);  // towards zero
+// Round halves away from zero, Trunc cuts towards zero; both throw std::range_error when the
+// result lies outside the range of long long (NaN included), as the classic run-time error does.
+long long Round(double x);
+long long Trunc(double x);
 double Int(double x);       // integer part, as a real
 double Frac(double x);      // x - Int(x), with the sign of x
 

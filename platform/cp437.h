@@ -19,7 +19,13 @@ std::string cp437_to_utf8(std::string_view cp437);
 // system's texts as they read: cp437("Lat.: 54 ° 30.00 ` N").
 std::string cp437(std::string_view utf8);
 
-// The CP437 byte of a Unicode character, or -1.
+// The CP437 byte of a Unicode character, or -1. ASCII (control codes included) is its own code;
+// the control pictures (☺ ... ▼, ⌂) give the codes 0x01..0x1F and 0x7F.
 int unicode_to_cp437(char32_t u);
+
+// Decodes the UTF-8 character that starts at text[i] and moves i past it. Returns -1 for a
+// malformed sequence (overlong forms and surrogates included); i then stands one byte further.
+// Precondition: i < text.size().
+long decode_utf8(std::string_view text, std::size_t& i);
 
 }  // namespace platform

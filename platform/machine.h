@@ -11,6 +11,7 @@
 //   --printer=SINK   printer sink (see printer.h)
 //   --clock=YYYY-MM-DDTHH:MM:SS   the run's clock starts there (headless and terminal)
 //   --save-limit=N   a saved screen rectangle of more than N cells is refused (tests)
+//   --no-graphics    behave as if no graphics adapter were installed
 //   --help, --version
 #pragma once
 
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
@@ -32,6 +34,7 @@ struct Options {
   std::string dump = "-";
   bool attrs = false;
   bool no_mouse = false;
+  bool no_graphics = false;
   std::string printer;              // empty: STELNAV_PRINTER or printer.prn
   std::optional<DateTime> clock;
   std::optional<std::size_t> save_limit;
@@ -53,6 +56,7 @@ class Machine {
   Backend& backend() { return *backend_; }
   Screen& screen() { return *screen_; }
   MouseDriver& mouse() { return *mouse_; }
+  Graphics& graphics() { return *graphics_; }
   PrinterPort& printer() { return *printer_; }
   DateTime now() { return backend_->now(); }
 
@@ -64,6 +68,7 @@ class Machine {
   std::unique_ptr<Screen> screen_;
   std::unique_ptr<MouseDriver> mouse_;
   std::unique_ptr<PrinterPort> printer_;
+  std::unique_ptr<Graphics> graphics_;
 };
 
 // Runs a program of the suite: parses the platform options (answers --help and --version itself,

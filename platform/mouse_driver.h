@@ -15,7 +15,12 @@ namespace platform {
 
 class MouseDriver : public MouseSink {
  public:
+  // Installed when `enabled` (not --no-mouse) and the backend has a mouse. Registers itself as the
+  // backend's mouse sink for its lifetime; the backend must outlive it.
   MouseDriver(Backend& backend, bool enabled);
+  ~MouseDriver() override;
+  MouseDriver(const MouseDriver&) = delete;
+  MouseDriver& operator=(const MouseDriver&) = delete;
 
   // Function 0: reset and status. status = -1 when a driver is installed (0 otherwise), buttons =
   // number of buttons (3). Hides the pointer, centres it and sets the range to the whole screen.
@@ -24,7 +29,9 @@ class MouseDriver : public MouseSink {
   // must be matched by a show before the pointer is seen again).
   void show();
   void hide();
-  // Function 3: position and buttons (bit 0 left, bit 1 right, bit 2 middle).
+  // Function 3: position and buttons (bit 0 left, bit 1 right, bit 2 middle). Every reading
+  // (this and function 5) tells the backend (Backend::mouse_polled), which is where a terminal
+  // backend reads the pointer events that have arrived.
   void position(int& buttons, int& x, int& y);
   // Function 4: set the pointer position (kept inside the range).
   void set_position(int x, int y);
@@ -32,7 +39,8 @@ class MouseDriver : public MouseSink {
   // button word, count = presses since the last call for that button (then reset), x, y = where
   // the last press was.
   void press_info(int button, int& status, int& count, int& x, int& y);
-  // Functions 7 and 8: horizontal and vertical range (min and max swapped when given reversed).
+  // Functions 7 and 8: horizontal and vertical range (min and max swapped when given reversed,
+  // both kept on the screen); the pointer is moved into the new range.
   void set_x_range(int min, int max);
   void set_y_range(int min, int max);
 

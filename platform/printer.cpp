@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -9,6 +11,42 @@
 #include "platform/errors.h"
 
 namespace platform {
+
+namespace {
+
+// Writing to a printing command that has stopped reading raises SIGPIPE, which would end the
+// program at once with the terminal in disorder. The signal is held back while the port writes,
+// so that the write fails with EPIPE and is reported as an I/O error; a SIGPIPE it caused is
+// taken off again before the signal mask is put back.
+class SigpipeHeld {
+ public:
+  SigpipeHeld() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    was_pending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+  }
+  ~SigpipeHeld() {
+    sigset_t pending;
+    sigpending(&pending);
+    if (!was_pending_ && sigismember(&pending, SIGPIPE) == 1) {
+      timespec no_wait{};
+      sigtimedwait(&pipe_, nullptr, &no_wait);
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+  SigpipeHeld(const SigpipeHeld&) = delete;
+  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t old_;
+  bool was_pending_ = false;
+};
+
+}  // namespace
 
 std::string printer_sink(const std::string& option_value) {
   if (!option_value.empty()) return option_value;
@@ -51,6 +89,7 @@ std::uint8_t PrinterPort::status(int port) {
 
 void PrinterPort::write(std::string_view bytes) {
   if (!open()) throw IoError(101, "printer " + sink_ + " cannot be written to");
+  SigpipeHeld held;
   if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fflush(out_) != 0) {
     throw IoError(101, "printer " + sink_ + ": " + std::strerror(errno));
   }
@@ -61,6 +100,7 @@ void PrinterPort::close() {
   std::FILE* f = out_;
   bool piped = piped_;
   out_ = nullptr;
+  SigpipeHeld held;
   int rc = piped ? ::pclose(f) : std::fclose(f);
   if (rc != 0) throw IoError(101, "printer " + sink_ + " failed when closed");
 }

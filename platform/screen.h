@@ -5,7 +5,8 @@
 // Semantics are those of the PC text screen and its kit:
 // - WINDOW sets the text window; GOTOXY, WHEREX, WHEREY, CLRSCR, CLREOL and writing work inside it
 //   and in its coordinates; writing wraps at the window's right edge and scrolls the window up
-//   when the cursor passes its last row. CR goes to the window's first column, LF one row down
+//   when the cursor passes its last row (so writing the window's bottom-right cell scrolls it at
+//   once, as on the PC; put_cell writes a cell without moving the cursor). CR goes to the window's first column, LF one row down
 //   (scrolling at the bottom), BS one column left (not past the window's first column), BEL
 //   sounds the bell and writes nothing.
 // - The attribute is background * 16 + foreground. TEXTCOLOR(c) sets the foreground bits and the
@@ -38,7 +39,9 @@ struct SavedWindow {
 
 class Screen {
  public:
+  // Registers itself as the backend's flush hook for its lifetime; the backend must outlive it.
   explicit Screen(Backend& backend);
+  ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
@@ -59,7 +62,9 @@ class Screen {
   void WRITE(char c);
   void WRITELN(std::string_view text = {});
 
-  // Save the cells of the rectangle; std::nullopt when the save is refused for lack of memory.
+  // Save the cells of the rectangle (the part of it that lies on the screen; a rectangle with no
+  // cell on the screen saves nothing and restores nothing); std::nullopt when the save is refused
+  // for lack of memory.
   std::optional<SavedWindow> SAVEWINDOW(int x1, int y1, int x2, int y2);
   void RESTOREWINDOW(const SavedWindow& saved);
 
@@ -78,9 +83,11 @@ class Screen {
   void HIDDENCURSOR();
   void bell();
 
-  // Direct access (dumps, tests, the kit's fast writes). Absolute, 1-based.
+  // Direct access (dumps, tests, the kit's fast writes). Absolute, 1-based. cell() throws
+  // std::out_of_range off the screen; put_cell() ignores a cell off the screen.
   const Cell& cell(int x, int y) const;
   void put_cell(int x, int y, Cell c);
+  CursorShape cursor_shape() const { return cursor_; }
   const TextCells& cells() const { return cells_; }
   int cursor_x() const { return cx_; }  // absolute
   int cursor_y() const { return cy_; }  // absolute
@@ -105,6 +112,7 @@ class Screen {
  private:
   void scroll_up();
   void newline();
+  void put_char(char c);
 
   Backend& backend_;
   TextCells cells_{};
@@ -116,6 +124,8 @@ class Screen {
   GraphicsSurface* graphics_ = nullptr;
   std::size_t save_limit_ = static_cast<std::size_t>(-1);
   bool dirty_ = true;
+  bool graphics_shown_ = false;          // the backend shows the graphics surface
+  std::uint64_t graphics_revision_ = 0;  // revision of the surface last presented
 };
 
 // What the graphics device shows to the screen's flush.
@@ -124,6 +134,9 @@ class GraphicsSurface {
   virtual ~GraphicsSurface() = default;
   virtual bool active() const = 0;
   virtual GraphicsFrame frame() const = 0;
+  // A number that changes whenever the picture changes, so that a flush with nothing new sends
+  // nothing. 0 means "not tracked": the surface is then presented at every flush.
+  virtual std::uint64_t revision() const { return 0; }
 };
 
 }  // namespace platform

@@ -1,16 +1,12 @@
 #include "print/steldruk.h"
 
-#include <cmath>
-
 #include "navcore/pascal.h"
+#include "navcore/writers.h"
 
 namespace print {
 
-using navcore::pascal::Frac;
 using navcore::pascal::Pad;
-using navcore::pascal::Round;
 using navcore::pascal::Str;
-using navcore::pascal::Trunc;
 
 std::string printer_status_text(std::uint8_t status, bool& ready) {
   ready = false;
@@ -54,28 +50,12 @@ std::string DR_LINIE_TEXT(char X) {
 }
 
 std::string DRZEIT_TEXT(double X) {
-  long long h = Trunc(X);
-  long long m = Trunc(Frac(X) * 60.0);
-  long long s = Round(Frac(Frac(X) * 60.0) * 60.0);
-  if (s == 60) {
-    s = 0;
-    ++m;
-    if (m == 60) {
-      m = 0;
-      ++h;
-    }
-  }
-  return Str(h, 2) + " . " + Str(m, 2) + " : " + Str(s, 2);
+  navcore::HMS t = navcore::split_time(X);
+  return Str(t.h, 2, 0) + " . " + Str(t.m, 2, 0) + " : " + Str(t.s, 2, 0);
 }
 
-std::string DRGRAD_TEXT(double X, std::string_view S) {
-  double a = std::fabs(X);
-  long long d = Trunc(a);
-  double m = Frac(a) * 60.0;
-  std::string out = Str(d, 3) + " \xF8 " + Str(m, 6, 2) + " ` ";
-  out += S;
-  return out;
-}
+// The printed angle is the screen writer's text.
+std::string DRGRAD_TEXT(double X, std::string_view S) { return navcore::GRADAUSGABE_TEXT(X, S); }
 
 std::string PROTOCOL_HEADER_TEXT() {
   std::string s;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+
 namespace {
 
 using namespace navcore::pascal;
@@ -14,6 +17,15 @@ TEST(Pascal, RoundHalvesAwayFromZero) {
   EXPECT_EQ(Trunc(-2.7), -2);
   EXPECT_DOUBLE_EQ(Frac(-2.75), -0.75);
   EXPECT_DOUBLE_EQ(Int(-2.75), -2.0);
+}
+
+TEST(Pascal, RoundAndTruncRefuseWhatNoIntegerHolds) {
+  EXPECT_EQ(Trunc(-9.2e18), -9200000000000000000LL);
+  for (double x : {1e19, -1e19, 1.7e38, std::nan(""), HUGE_VAL}) {
+    SCOPED_TRACE(x);
+    EXPECT_THROW(Round(x), std::range_error);
+    EXPECT_THROW(Trunc(x), std::range_error);
+  }
 }
 
 TEST(Pascal, FixedPoint) {

@@ -1,0 +1,144 @@
+#include "navcore/fileio.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/errors.h"
+
+namespace navcore::fileio {
+
+int classic_error_number(int err, bool writing) {
+  switch (err) {
+    case ENOENT:
+      return kFileNotFound;
+    case ENOTDIR:
+      return kPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return kAccessDenied;
+    default:
+      return writing ? kDiskWriteError : kDiskReadError;
+  }
+}
+
+void throw_io_error(int err, bool writing, const std::filesystem::path& file, const std::string& what) {
+  throw platform::IoError(classic_error_number(err, writing),
+                          file.string() + ": " + what + ": " + std::strerror(err));
+}
+
+namespace {
+
+// Closes a descriptor on every way out.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and reports the result (a delayed write error may show here).
+  int close() {
+    int rc = ::close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+
+ private:
+  int fd_;
+};
+
+void step(const WriteHooks* hooks, WriteStep s) {
+  if (hooks && hooks->at_step) hooks->at_step(s);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> read_file(const std::filesystem::path& file) {
+  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw_io_error(errno, false, file, "cannot be opened");
+  }
+  std::vector<std::uint8_t> data;
+  std::uint8_t buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw_io_error(errno, false, file, "cannot be read");
+    }
+    if (n == 0) break;
+    data.insert(data.end(), buf, buf + n);
+  }
+  return data;
+}
+
+void replace_file(const std::filesystem::path& file, std::span<const std::uint8_t> data,
+                  const WriteHooks* hooks) {
+  const std::filesystem::path temp = file.string() + ".tmp";
+  std::filesystem::path dir = file.parent_path();
+  if (dir.empty()) dir = ".";
+
+  // Keep the permission bits of the file being replaced.
+  struct stat old {};
+  const bool had_old = ::stat(file.c_str(), &old) == 0;
+  // A file the user has made read-only stays as it is, as an open for writing would refuse it.
+  if (had_old && ::access(file.c_str(), W_OK) != 0) throw_io_error(errno, true, file, "cannot be written");
+
+  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) throw_io_error(errno, true, temp, "cannot be removed");
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+  if (fd.get() < 0) throw_io_error(errno, true, temp, "cannot be created");
+
+  // From here on every failure removes the temporary file before it reports.
+  auto fail = [&](int err, const char* what) {
+    ::unlink(temp.c_str());
+    throw_io_error(err, true, file, what);
+  };
+
+  step(hooks, WriteStep::TempOpened);
+  if (had_old && ::fchmod(fd.get(), old.st_mode & 07777) != 0) fail(errno, "permissions cannot be kept");
+
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const void* p = data.data() + done;
+    std::size_t left = data.size() - done;
+    ssize_t n = hooks && hooks->write ? hooks->write(fd.get(), p, left) : ::write(fd.get(), p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(errno, "disk write error");
+    }
+    if (n == 0) fail(ENOSPC, "disk write error");
+    done += static_cast<std::size_t>(n);
+  }
+  step(hooks, WriteStep::TempWritten);
+
+  if (::fsync(fd.get()) != 0) fail(errno, "cannot be flushed to the disk");
+  if (fd.close() != 0) fail(errno, "disk write error");
+  step(hooks, WriteStep::TempSynced);
+
+  if (::rename(temp.c_str(), file.c_str()) != 0) fail(errno, "cannot be replaced");
+  step(hooks, WriteStep::Renamed);
+
+  // The new content is in place; flush the directory entry so that it survives a power cut.
+  // File systems that cannot flush a directory answer EINVAL; that is no failure of the write.
+  Fd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (d.get() < 0) throw_io_error(errno, true, dir, "directory cannot be opened");
+  if (::fsync(d.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    throw_io_error(errno, true, dir, "directory cannot be flushed to the disk");
+  }
+  step(hooks, WriteStep::DirSynced);
+}
+
+}  // namespace navcore::fileio

@@ -1,0 +1,172 @@
+#include "navcore/load.h"
+
+#include <cmath>
+#include <string>
+
+#include "navcore/datafile.h"
+#include "navcore/pascal.h"
+#include "navcore/writers.h"
+
+namespace navcore {
+
+using pascal::Frac;
+using pascal::Int;
+using pascal::Round;
+using pascal::Str;
+
+namespace {
+
+// Field lengths of the voyage mask, in mask order (day .. height of eye).
+constexpr std::size_t kVoyageLengths[15] = {2, 2, 4, 2, 2, 2, 2, 5, 1, 3, 5, 1, 4, 5, 4};
+// Field lengths of a sun-sight row (hour, minute, second, degrees, minutes, water, air).
+constexpr std::size_t kSunLengths[7] = {2, 2, 2, 2, 5, 5, 5};
+
+std::string cut(std::string s, std::size_t length) {
+  if (s.size() > length) s.resize(length);
+  return s;
+}
+
+// A compass reading in a field of 5 characters with as many of 2 decimals as fit.
+std::string reading_text(double x) {
+  for (int d = 2; d >= 0; --d) {
+    std::string s = Str(x, 5, d);
+    if (s.size() <= 5) return s;
+  }
+  return cut(Str(x, 5, 0), 5);
+}
+
+// round(x) of a stored count, refused when it lies outside lo..hi.
+int stored_index(double x, int lo, int hi, const STELVAR& v, const char* what) {
+  const long long r = std::fabs(x) < 1e9 ? Round(x) : (x < 0 ? lo - 1LL : hi + 1LL);
+  if (r < lo || r > hi) {
+    throw DataFileDamaged(v.DATEINAME + " is damaged: the latest document's " + what + " is " +
+                          Str(x, 0, 2) + ", not " + std::to_string(lo) + ".." + std::to_string(hi));
+  }
+  return static_cast<int>(r);
+}
+
+}  // namespace
+
+void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
+  const EINGABE& d = v.EINGABEDATEN;
+  const char letter = v.MENUE;
+  const bool sights = letter == 'F' || letter == 'K' || letter == 'S';
+
+  // Check what would index the body table before anything is changed.
+  int asl = 0, stlex = 0;
+  if (sights) {
+    asl = stored_index(d.RECZAHLA(3, 2), 0, 7, v, "last-sight index RECZAHLA[3][2]");
+    stlex = stored_index(d.RECZAHLA(3, 3), 0, 32767, v, "count of erased lines RECZAHLA[3][3]");
+  } else {
+    asl = stored_index(d.RECZAHLA(3, 2), -32768, 32767, v, "RECZAHLA[3][2]");
+  }
+
+  // 1. From the document.
+  READDISK = 1;
+
+  // 2. The voyage mask.
+  auto& m = v.STELO_EING;
+  const HMS zeit = split_time(d.RECZEIT());
+  const double B = d.RECBREITE();
+  const double L = d.RECLAENGE();
+  m[0] = Str(d.RECDATUM(0), 2, 0);
+  m[1] = Str(d.RECDATUM(1), 2, 0);
+  m[2] = Str(d.RECDATUM(2), 4, 0);
+  m[3] = Str(zeit.h, 2, 0);
+  m[4] = Str(zeit.m, 2, 0);
+  m[5] = Str(zeit.s, 2, 0);
+  m[6] = Str(Int(std::fabs(B)), 2, 0);
+  m[7] = Str(Frac(std::fabs(B)) * 60.0, 5, 2);
+  m[8] = B < 0.0 ? "S" : "N";
+  m[9] = Str(Int(std::fabs(L)), 3, 0);
+  m[10] = Str(Frac(std::fabs(L)) * 60.0, 5, 2);
+  m[11] = L < 0.0 ? "W" : "E";
+  m[12] = Str(d.RECFAHRT(), 2, 1);
+  m[13] = Str(d.RECKURS(), 3, 1);
+  m[14] = Str(d.RECAH(), 2, 1);
+  for (std::size_t i = 0; i < m.size(); ++i) m[i] = cut(m[i], kVoyageLengths[i]);
+
+  // 3. The last sight; the sight masks start empty.
+  ASL = asl;
+  for (auto& row : v.SON_EING) row = {};
+  for (auto& row : v.STD_EING) row = {};
+
+  if (sights) {
+    // 4. The sight columns.
+    for (int c = 0; c <= ASL; ++c) {
+      const auto cu = static_cast<std::size_t>(c);
+      if (letter == 'F' || letter == 'S') {
+        v.WT[cu] = d.RECTEMP(0, c);
+        v.LT[cu] = d.RECTEMP(1, c);
+        v.SN[cu] = d.RECSTNAME(0, c);
+        v.ST_NAMEE[cu] = d.RECSTNAME(1, c);
+        v.F[2][cu] = d.RECZAHLE(0, c);
+        v.F[13][cu] = d.RECZAHLE(1, c);
+        const double Ka = d.RECZAHLE(1, c);
+        if (letter == 'F') {
+          const HMS diff = split_time(d.RECZAHLE(0, c) - d.RECZEIT());
+          v.STD_EING[cu] = {d.RECSTNAME(1, c), Str(diff.m, 2, 0), Str(diff.s, 2, 0), Str(Int(Ka), 2, 0),
+                            Str(Frac(Ka) * 60.0, 5, 2)};
+        } else {
+          const HMS t = split_time(d.RECZAHLE(0, c));
+          auto& row = v.SON_EING[cu];
+          row = {Str(t.h, 2, 0),       Str(t.m, 2, 0),
+                 Str(t.s, 2, 0),       Str(Int(Ka), 2, 0),
+                 Str(Frac(Ka) * 60.0, 5, 2), Str(d.RECTEMP(0, c), 5, 2),
+                 Str(d.RECTEMP(1, c), 5, 2)};
+          for (std::size_t i = 0; i < row.size(); ++i) row[i] = cut(row[i], kSunLengths[i]);
+        }
+      } else {  // 'K': the compass cells, the same every time
+        v.F[12][0] = d.RECZAHLE(0, 0);
+        v.F[12][1] = d.RECZAHLE(0, 1);
+        v.F[13][0] = d.RECZAHLE(0, 2);
+        v.F[13][2] = d.RECZAHLE(0, 3);
+        v.F[2][0] = d.RECZAHLE(0, 4);
+        v.F[5][0] = d.RECZAHLA(0, 0);
+        v.F[12][2] = d.RECZAHLA(0, 1);
+        v.F[12][3] = d.RECZAHLA(0, 2);
+        v.F[12][4] = d.RECZAHLA(0, 3);
+        v.F[13][3] = d.RECZAHLA(0, 4);
+        v.F[13][4] = d.RECZAHLA(0, 5);
+        v.F[14][0] = d.RECZAHLA(1, 0);
+        // The readings in the order of the compass mask: gyro course, compass course, gyro
+        // bearing, variation.
+        v.EINGABEKPDATEN = {reading_text(v.F[12][0]), reading_text(v.F[13][0]),
+                            reading_text(v.F[12][1]), reading_text(v.F[13][2])};
+        const double object = d.RECZAHLA(1, 1);
+        if (object > 0.5 && object < 8.5) v.FALL = static_cast<char>('0' + Round(object));
+        if (v.FALL == '2') v.SN[0] = d.RECSTNAME(0, 0);
+      }
+    }
+
+    // 5. The last sight's position, the fix and its error, the lines.
+    const auto a = static_cast<std::size_t>(ASL);
+    v.F[0][a] = d.RECZAHLA(2, 0);
+    v.F[1][a] = d.RECZAHLA(2, 1);
+    const std::size_t k = ASL <= 1 ? 3 : 0;
+    v.F[19][k] = d.RECZAHLA(2, 2);
+    v.F[20][k] = d.RECZAHLA(2, 3);
+    v.F[15][k] = d.RECZAHLA(2, 4);
+    v.F[16][k] = d.RECZAHLA(3, 0);
+    v.F[17][k] = d.RECZAHLA(3, 1);
+    v.F[2][a] = d.RECZAHLA(2, 5);
+    v.F[15][2] = d.RECZAHLE(4, 0);
+    v.F[15][4] = d.RECZAHLE(4, 1);
+    v.F[15][5] = d.RECZAHLE(4, 2);
+    if (v.F[15][2] > 0.0 && ASL > 1) ELLIPZ = 'J';
+    v.N[0][a] = v.F[0][a] < 0.0 ? 'S' : 'N';
+    v.N[1][a] = v.F[1][a] < 0.0 ? 'W' : 'E';
+    v.STLEX = stlex;
+    for (int c = 0; c <= ASL - stlex; ++c) {
+      const auto cu = static_cast<std::size_t>(c);
+      v.F[5][cu] = d.RECZAHLA(0, c);
+      v.F[14][cu] = d.RECZAHLA(1, c);
+      v.F[6][cu] = d.RECZAHLA(4, c);
+    }
+  }
+
+  // 6. A document without lines is a new input.
+  if (ASL == 0) READDISK = 2;
+}
+
+}  // namespace navcore

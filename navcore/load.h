@@ -1,0 +1,40 @@
+// Loading the latest document into the shared state and the input masks.
+#pragma once
+
+#include "navcore/stelvar.h"
+
+namespace navcore {
+
+// D_LESEN: loads the document held in v.EINGABEDATEN.
+//
+// Given (v):  EINGABEDATEN  the latest document of the file of program letter MENUE
+//             DATEINAME     the file's name (for the report of a damaged document)
+// Returned:   READDISK      1, or 2 when the document holds no lines (ASL = 0: a new input)
+//             ELLIPZ        'J' when the document has an error ellipse (semi-axis a > 0) and more
+//                           than two lines; otherwise unchanged
+//             ASL           round(RECZAHLA[3][2]), the index of the last sight
+//             v.STELO_EING  the 15 voyage fields as text, each cut to its field length: day and
+//                           month Str(x:2), year Str(x:4); the time RECZEIT split into h, m, s
+//                           (split_time, seconds rounded with carry) Str(x:2) each; latitude
+//                           degrees trunc(|B|):2, minutes frac(|B|)*60:5:2, letter 'S' when
+//                           B < 0 else 'N'; longitude degrees :3, minutes as latitude, letter
+//                           'W'/'E'; speed :2:1, course :3:1, height of eye :2:1
+//             v.SON_EING, v.STD_EING  cleared, then for letters S and F the sight rows 0..ASL
+//             letters F, K, S:  the sight columns 0..ASL of F, SN, ST_NAMEE, WT, LT; the dead-
+//                           reckoning position and fix of the last sight; the error figures;
+//                           N[0][ASL], N[1][ASL]; STLEX; azimuths, intercepts and residuals of
+//                           the lines 0..ASL - STLEX
+//             letter K:     the compass cells back into F, the four readings into
+//                           EINGABEKPDATEN, FALL, and for object 2 the star name SN[0]
+// Notes:
+//  1. For the letters F, K and S a last-sight index outside 0..7 or a negative count of erased
+//     lines would index past the body table: such a document is reported as damaged
+//     (DataFileDamaged naming DATEINAME) before anything is changed. For the other letters ASL
+//     is only handed back; a value beyond the range of an integer is reported the same way.
+//  2. The compass readings were typed into fields of 5 characters; each comes back in at most
+//     5 characters with as many of 2 decimals as fit (12.34 stays "12.34", 123.45 is "123.5"),
+//     so that a reading is not cut to fewer digits than it was typed with.
+//  3. FALL takes the digit of the stored object number 1..8; any other number leaves it.
+void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL);
+
+}  // namespace navcore

@@ -1,0 +1,79 @@
+// The two small interfaces between the shell and the working programs: the navigation values of
+// the command line and the configuration file "snv_conf.dat".
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "navcore/colours.h"
+#include "navcore/stelvar.h"
+
+namespace navcore {
+
+// The key letters of the command-line parameters: Z time, B latitude, L longitude, V speed,
+// K course (slots 1..5 in this order).
+inline constexpr std::string_view PAR_MENGE = "ZBLVK";
+
+// The five parameter slots, slot k (1..5) at [k - 1]; each up to 255 characters.
+using PAR_SLOTS = std::array<std::string, 5>;
+
+// The value of a slot that is empty or holds no number.
+inline constexpr double kNoParameterValue = 0.0000001;
+
+// A calendar date (the system date at program start).
+struct CivilDate {
+  int year = 0, month = 0, day = 0;  // month 1..12, day 1..31
+};
+
+// PARAMETER_JANEIN: true when the upper-case form of `letter` is one of `letters`.
+bool PARAMETER_JANEIN(char letter, std::string_view letters);
+
+// UEBERGABE_PARAMETER: one parameter word "<key><separator><number text>".
+// Returned: false when index <= 0, the word is empty, or its first letter (any case) is not one
+//           of `letters`; otherwise true, and the slot of the key (its place in `letters`)
+//           receives the word, upper-cased, from its third character on (the separator is
+//           skipped unchecked), cut to 255 characters.
+bool UEBERGABE_PARAMETER(std::string word, int index, std::string_view letters, PAR_SLOTS& slots);
+
+// FILL_RECORD: the parameter and configuration intake at program start.
+//
+// Given:    words      the command-line words (platform options removed); the last is the program
+//                      letter, all before it are parameters
+//           today      the system date
+//           dir        the directory of "snv_conf.dat" (the current directory when empty)
+// Returned: READDISK   2 when the last parameter word is valid, else 1 (no parameters, or a last
+//                      word with a key outside PAR_MENGE: the latest document is loaded instead)
+//           v.ZAHL[1..5]  (READDISK 2 only) the slot values; an empty or unconvertible slot gives
+//                      0.0000001
+//           v.STELO_EING  (READDISK 2 only) day, month :2 and year :4 of `today`; the time Z
+//                      split into h, m, s :2 each; latitude B, longitude L, speed V and course K
+//                      in the text forms of the document loading (D_LESEN); and in every case
+//                      the height-of-eye field from the configuration
+//           FBK_STR, FB   from the configuration (SNV_CONFIG)
+// Notes:
+//  1. Only the last parameter word decides: Z=12.5 X=1 S gives READDISK 1 although Z was valid.
+//  2. The seconds of Z are rounded with carry, as everywhere else a time is split: truncated,
+//     12.1 h (12:06:00) would show as 12 h 05 : 59 because 12.1 has no exact binary form.
+//  3. Throws platform::IoError when the configuration file exists but cannot be read.
+void FILL_RECORD(STELVAR& v, const std::vector<std::string>& words, CivilDate today, int& READDISK,
+                 std::string& FBK_STR, FBTYP& FB, const std::filesystem::path& dir = {});
+
+// SNV_CONFIG: reads "snv_conf.dat" in `dir` (the current directory when empty).
+// Returned: AH_STR   characters 26..29 of line 1 (the height-of-eye text, at most 4 characters)
+//           FBK_STR  character 26 of line 2 (the speed-error-correction letter)
+//           FB       the night table when character 26 of line 3 is 'N' or 'n', else the day table
+// Notes:
+//  1. A missing file gives AH_STR "10.0", FBK_STR "Y" and leaves FB as it is (a fresh state holds
+//     the day table).
+//  2. Lines end with CR LF (LF alone is taken too); a missing line, or a line shorter than 26
+//     characters, gives an empty text (and the day table for line 3).
+//  3. A file that exists but cannot be opened or read throws platform::IoError.
+void SNV_CONFIG(std::string& FBK_STR, std::string& AH_STR, FBTYP& FB, const std::filesystem::path& dir = {});
+
+// The configuration reader over the file's text (what SNV_CONFIG does after reading the file).
+void snv_config_from_text(std::string_view text, std::string& FBK_STR, std::string& AH_STR, FBTYP& FB);
+
+}  // namespace navcore

@@ -1,0 +1,48 @@
+#include "navcore/writers.h"
+
+#include <cmath>
+
+#include "navcore/pascal.h"
+
+namespace navcore {
+
+using pascal::Frac;
+using pascal::Int;
+using pascal::Str;
+
+namespace {
+
+// round(x), halves away from zero, as a real.
+double round_half_away(double x) { return x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5); }
+
+}  // namespace
+
+HMS split_time(double X) {
+  HMS t;
+  t.h = Int(X);
+  t.m = Int(Frac(X) * 60.0);
+  t.s = round_half_away(Frac(Frac(X) * 60.0) * 60.0);
+  if (t.s == 60) {
+    t.s = 0;
+    t.m += 1;
+    if (t.m == 60) {
+      t.m = 0;
+      t.h += 1;
+    }
+  }
+  return t;
+}
+
+std::string ZEITAUSGABE_TEXT(double X) {
+  HMS t = split_time(X);
+  return Str(t.h, 2, 0) + " h " + Str(t.m, 2, 0) + " : " + Str(t.s, 2, 0);
+}
+
+std::string GRADAUSGABE_TEXT(double X, std::string_view S) {
+  double a = std::fabs(X);
+  std::string out = Str(Int(a), 3, 0) + " \xF8 " + Str(Frac(a) * 60.0, 6, 2) + " ` ";
+  out += S;
+  return out;
+}
+
+}  // namespace navcore

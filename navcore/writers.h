@@ -1,0 +1,39 @@
+// The texts of the two screen writers of times and angles, and the split of a decimal time into
+// hours, minutes and seconds that the writers, the document loading and the parameter prefill
+// share. The writers that move the cursor live in the text-mode kit and write these texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace navcore {
+
+// A decimal time split into whole hours, minutes and seconds (whole numbers held as reals, so
+// that even a wild time from a damaged document splits and shows without overflow).
+struct HMS {
+  double h = 0, m = 0, s = 0;
+};
+
+// split_time: a decimal time (hours) into hours, minutes and seconds.
+//
+// Given:    X  time in decimal hours (usually 0..48; negative values split with negative parts)
+// Returned: h = trunc(X), m = trunc(frac(X) * 60), s = round(frac(frac(X) * 60) * 60), rounding
+//           halves away from zero; s = 60 is carried into the minutes, and m = 60 then into the
+//           hours, so 10.99991667 h (0.3 s before 11 h) gives 11 h 0 min 0 s.
+// Notes:    No carry below zero: the parts of a negative time are all negative or zero.
+HMS split_time(double X);
+
+// ZEITAUSGABE_TEXT: the characters ZEITAUSGABE writes for a time X (decimal hours): h in 2
+// positions, " h ", m in 2 positions, " : ", s in 2 positions (split_time). The writer ends the
+// line after them. Example: 14.75 gives "14 h 45 :  0".
+std::string ZEITAUSGABE_TEXT(double X);
+
+// GRADAUSGABE_TEXT: the characters GRADAUSGABE writes for an angle X (degrees) and a one-character
+// hemisphere or sign text S: trunc(|X|) in 3 positions, " ° " (blank, degree sign 248 of code
+// page 437, blank), the minutes frac(|X|) * 60 in 6 positions with 2 decimals, " ` " (the grave
+// accent is the minute sign) and S. The minutes are rounded by the fixed-point form alone, with
+// no carry into the degrees (54.99999 shows 54 and 60.00). Example: -54.5 with "S" gives
+// " 54 ° 30.00 ` S".
+std::string GRADAUSGABE_TEXT(double X, std::string_view S);
+
+}  // namespace navcore

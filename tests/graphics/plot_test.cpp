@@ -1,0 +1,136 @@
+#include "graphics/plot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "navcore/colours.h"
+
+namespace {
+
+// Colours distinct enough to tell the plot's parts apart in the framebuffer.
+navcore::FBTYP plot_colours() {
+  navcore::FBTYP fb = navcore::kDayColours;
+  fb.GRBKGR7 = 0;
+  fb.GRRAHM = 1;
+  fb.OG = 2;
+  fb.KURS = 3;
+  fb.AZ8 = 4;
+  fb.STLNR = 5;
+  fb.DH = 6;
+  fb.OB = 7;
+  fb.ELIPS = 8;
+  fb.KREIS = 9;
+  fb.MA = 10;
+  return fb;
+}
+
+struct Plot {
+  platform::Graphics g;
+  navcore::FBTYP fb = plot_colours();
+  navcore::FELD F{};
+  double sum = 0;
+
+  Plot() {
+    int d = platform::DETECT, m = 0;
+    g.INITGRAPH(d, m, "");
+  }
+  // Chart coordinates (y upwards) to the framebuffer.
+  int at(int x, int y) { return g.GETPIXEL(x, 479 - y); }
+  int count(int color) {
+    int n = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) n += g.GETPIXEL(x, y) == color;
+    return n;
+  }
+};
+
+TEST(PositionLinePlot, ScaleKeepsNeighbourIntersectionsOnTheScreen) {
+  navcore::FELD F{};
+  // Two lines crossing 10' east and 0' north (azimuths 90 and 0, intercepts 10' and 0).
+  F[5][0] = 90, F[14][0] = 10.0 / 60;
+  F[5][1] = 0, F[14][1] = 0;
+  F[16][3] = 90, F[17][3] = 10;  // the fix of the two lines
+  double sum = 0;
+  graphics::MASZSTAB(F, 1, 0, sum);
+  // x = 1/6 degree: |319 / x| = 1914; the fix at 10' then lies 319 pixels off: inside 120..239? no,
+  // above YM, so the fix check puts it 160 pixels away.
+  EXPECT_NEAR(sum, 160.0 / (10.0 / 60), 1e-6);
+}
+
+TEST(PositionLinePlot, NearFixIsMovedOutTo160PixelsAndParallelNeighboursAreSkipped) {
+  navcore::FELD F{};
+  F[5][0] = 45, F[14][0] = 0.5 / 60;
+  F[5][1] = 225, F[14][1] = 0.2 / 60;  // opposite: no intersection with line 0
+  F[5][2] = 135, F[14][2] = 0.1 / 60;
+  F[16][0] = 45, F[17][0] = 0.5, F[15][0] = 0.0;
+  double sum = 0;
+  graphics::MASZSTAB(F, 2, 0, sum);
+  EXPECT_TRUE(std::isfinite(sum));
+  EXPECT_NEAR(sum, 160.0 / (0.5 / 60), 1e-6);
+
+  // A fix on the dead-reckoning position does not divide by zero.
+  navcore::FELD G{};
+  G[5][0] = 0, G[5][1] = 120, G[5][2] = 240;
+  graphics::MASZSTAB(G, 2, 0, sum);
+  EXPECT_TRUE(std::isfinite(sum));
+  EXPECT_GT(sum, 0);
+}
+
+TEST(PositionLinePlot, LineWithZeroInterceptPassesThroughTheCentre) {
+  Plot p;
+  p.F[5][0] = 0, p.F[14][0] = 0;
+  p.F[5][1] = 90, p.F[14][1] = 2.0 / 60;
+  p.F[16][3] = 90, p.F[17][3] = 2;
+  graphics::draw_position_line_plot(p.g, p.fb, p.F, 0, 1, 0, 'N', p.sum);
+  // Line 1 (azimuth 0, intercept 0) runs east-west through the centre: pixels of the line colour
+  // left and right of the centre on row YM, and none straight above it.
+  // (Beyond the reach of line 2's dotted azimuth line, which lies on the same row.)
+  EXPECT_EQ(p.at(50, 239), p.fb.DH);
+  EXPECT_EQ(p.at(600, 239), p.fb.DH);
+  // Line 2 (azimuth 90) runs north-south at the intercept east of the centre: 2' at the scale.
+  int east = 319 + static_cast<int>(std::lround(2.0 / 60 * p.sum));
+  EXPECT_EQ(p.at(east, 400), p.fb.DH);
+  EXPECT_EQ(p.at(east, 60), p.fb.DH);
+  // Two lines: the analytic fix with no error circle.
+  EXPECT_EQ(p.count(p.fb.KREIS), 0);
+  EXPECT_EQ(p.count(p.fb.ELIPS), 0);
+  // The fix cross at the intersection (east, YM).
+  EXPECT_EQ(p.at(east, 239 + 4), p.fb.OB);
+  EXPECT_EQ(p.at(east - 5, 239), p.fb.OB);
+}
+
+TEST(PositionLinePlot, CourseNinetyIsHorizontalWithTheArrowOnTheRight) {
+  Plot p;
+  graphics::GRUNDBILD_STERN(p.g, p.fb, 90);
+  for (int x = 319 - 230; x <= 319 + 230; x += 46) EXPECT_EQ(p.at(x, 239), p.fb.KURS) << x;
+  // Arrow head lines meet 10 pixels to the right of the course line's end.
+  EXPECT_EQ(p.at(319 + 230 + 10, 239), p.fb.KURS);
+  // The frame is thick: the three outer pixel rows are frame colour.
+  EXPECT_EQ(p.g.GETPIXEL(320, 0), p.fb.GRRAHM);
+  EXPECT_EQ(p.g.GETPIXEL(320, 1), p.fb.GRRAHM);
+  EXPECT_EQ(p.g.GETPIXEL(0, 240), p.fb.GRRAHM);
+}
+
+TEST(PositionLinePlot, ThreeLinesGetTheirEllipseAndCircleAndErasedLinesAreNotDrawn) {
+  Plot p;
+  const double az[] = {0, 120, 240, 60};
+  for (int i = 0; i < 4; ++i) p.F[5][i] = az[i], p.F[14][i] = 1.0 / 60;
+  p.F[5][3] = 60, p.F[14][3] = 50.0 / 60;  // erased: must neither move the scale nor be drawn
+  p.F[16][0] = 0, p.F[17][0] = 1.0;
+  p.F[15][0] = 0.8, p.F[15][2] = 1.2, p.F[15][4] = 0.6, p.F[15][5] = 90;
+  graphics::draw_position_line_plot(p.g, p.fb, p.F, 0, 3, 1, 'J', p.sum);
+  EXPECT_GT(p.count(p.fb.KREIS), 0);
+  EXPECT_GT(p.count(p.fb.ELIPS), 0);
+  // The ellipse's a-axis points east
+  // (gamma 90): its dot at s = 0 lies a pixels east of the fix.
+  int fx = 319, fy = 239 + static_cast<int>(std::lround(1.0 / 60 * p.sum));
+  int a = static_cast<int>(std::lround(1.2 * p.sum / 60));
+  EXPECT_EQ(p.at(fx + a, fy), p.fb.ELIPS);
+  // The scale comes from the three active lines alone: their farthest corner lies 2' south of the
+  // centre (lines 2 and 3 meet at y = -2'), so SUM = YM / (2 / 60). The erased fourth line would
+  // have paired with lines 3 and 1.
+  EXPECT_NEAR(p.sum, 239.0 / (2.0 / 60), 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "navcore/params.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/errors.h"
+#include "temp_dir.h"
+
+namespace {
+
+using navcore::CivilDate;
+using navcore::EINGDSTYP;
+using navcore::FBTYP;
+using navcore::kDayColours;
+using navcore::kNightColours;
+using navcore::PAR_MENGE;
+using navcore::PAR_SLOTS;
+using navcore::STELVAR;
+using navcore_test::TempDir;
+using navcore_test::write_text;
+
+bool same(const FBTYP& a, const FBTYP& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The configuration file as the shell creates it.
+const char kShellDefault[] =
+    "observer's heigth [m]  : 17.0\r\n"
+    "speed error correction : No     { Ja bedeutet FB-Berechnung }\r\n"
+    "day / night            : Day    { Einschaltung der Tag/Nacht-Palette}\r\n";
+
+TEST(Parameters, KeyLettersInEitherCase) {
+  for (char c : {'Z', 'b', 'L', 'v', 'k'}) EXPECT_TRUE(navcore::PARAMETER_JANEIN(c, PAR_MENGE)) << c;
+  for (char c : {'X', 's', '1', ' ', '\0'}) EXPECT_FALSE(navcore::PARAMETER_JANEIN(c, PAR_MENGE)) << int(c);
+}
+
+TEST(Parameters, OneWordIntoItsSlot) {
+  struct Case {
+    const char* word;
+    int index;
+    bool ok;
+    int slot;  // 1..5, or 0 when none is filled
+    const char* text;
+  };
+  const Case cases[] = {
+      {"b=-54.25", 2, true, 2, "-54.25"},
+      {"z:12.5", 1, true, 1, "12.5"},
+      {"K#270", 5, true, 5, "270"},
+      {"V", 1, true, 4, ""},        // no separator and no number: an empty slot
+      {"Z=12.5", 0, false, 0, ""},  // index 0
+      {"X=1", 1, false, 0, ""},
+      {"", 1, false, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    PAR_SLOTS slots{"-", "-", "-", "-", "-"};
+    EXPECT_EQ(navcore::UEBERGABE_PARAMETER(c.word, c.index, PAR_MENGE, slots), c.ok);
+    for (int k = 1; k <= 5; ++k) {
+      EXPECT_EQ(slots[static_cast<std::size_t>(k - 1)], k == c.slot ? c.text : "-") << "slot " << k;
+    }
+  }
+  PAR_SLOTS slots{};
+  EXPECT_TRUE(navcore::UEBERGABE_PARAMETER("Z=" + std::string(300, '1'), 1, PAR_MENGE, slots));
+  EXPECT_EQ(slots[0].size(), 255u);
+}
+
+class FillRecord : public ::testing::Test {
+ protected:
+  TempDir dir;
+  STELVAR v;
+  int READDISK = -1;
+  std::string FBK_STR;
+  FBTYP FB = kDayColours;
+
+  void fill(const std::vector<std::string>& words, CivilDate today = {1995, 2, 3}) {
+    navcore::FILL_RECORD(v, words, today, READDISK, FBK_STR, FB, dir.path());
+  }
+};
+
+TEST_F(FillRecord, NavigationValuesPrefillTheVoyageMask) {
+  write_text(dir / "snv_conf.dat", kShellDefault);
+  fill({"Z=12.5", "B=-54.25", "L=10.5", "V=12", "K=270", "S"});
+  EXPECT_EQ(READDISK, 2);
+  const EINGDSTYP want = {" 3", " 2", "1995", "12", "30", " 0", "54", "15.00",
+                          "S",  " 10", "30.00", "E", "12.0", "270.0", "17.0"};
+  EXPECT_EQ(v.STELO_EING, want);
+  EXPECT_EQ(v.ZAHL[1], 12.5);
+  EXPECT_EQ(v.ZAHL[2], -54.25);
+  EXPECT_EQ(v.ZAHL[3], 10.5);
+  EXPECT_EQ(v.ZAHL[4], 12.0);
+  EXPECT_EQ(v.ZAHL[5], 270.0);
+  EXPECT_EQ(FBK_STR, "N");
+}
+
+TEST_F(FillRecord, LowerCaseAndAnySeparatorWithEmptySlotsAsTheTinyValue) {
+  fill({"z:12.5", "S"});
+  EXPECT_EQ(READDISK, 2);
+  EXPECT_EQ(v.ZAHL[1], 12.5);
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(v.ZAHL[static_cast<std::size_t>(k)], 0.0000001) << k;
+  EXPECT_EQ(v.STELO_EING[3], "12");
+  EXPECT_EQ(v.STELO_EING[4], "30");
+  EXPECT_EQ(v.STELO_EING[6], " 0");
+  EXPECT_EQ(v.STELO_EING[7], " 0.00");
+  EXPECT_EQ(v.STELO_EING[8], "N");
+  EXPECT_EQ(v.STELO_EING[12], "0.0");
+}
+
+TEST_F(FillRecord, OnlyTheLastParameterDecides) {
+  struct Case {
+    std::vector<std::string> words;
+    int READDISK;
+  };
+  const Case cases[] = {
+      {{"Z=12.5", "X=1", "S"}, 1},
+      {{"X=1", "Z=12.5", "S"}, 2},
+      {{"S"}, 1},
+      {{}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    v = STELVAR{};
+    fill(c.words);
+    EXPECT_EQ(READDISK, c.READDISK);
+    if (c.READDISK == 1) {
+      EXPECT_EQ(v.STELO_EING[3], "");  // the mask is left to the document
+      EXPECT_EQ(v.ZAHL[1], 0.0);
+    }
+  }
+}
+
+TEST_F(FillRecord, NumberTextsThatDoNotConvertGiveTheTinyValue) {
+  fill({"Z=12.5x", "B= 5", "V=", "S"});
+  EXPECT_EQ(v.ZAHL[1], 0.0000001);
+  EXPECT_EQ(v.ZAHL[2], 5.0);  // leading blanks are skipped
+  EXPECT_EQ(v.ZAHL[4], 0.0000001);
+}
+
+TEST_F(FillRecord, TimeSecondsAreRoundedNotCutFromTheBinaryFraction) {
+  // 12.1 h is 12:06:00; its binary value lies just below, and cutting would show 12 h 5 : 59.
+  fill({"Z=12.1", "S"});
+  EXPECT_EQ(v.STELO_EING[3], "12");
+  EXPECT_EQ(v.STELO_EING[4], " 6");
+  EXPECT_EQ(v.STELO_EING[5], " 0");
+}
+
+TEST_F(FillRecord, HeightOfEyeFromTheConfigurationInEveryMode) {
+  write_text(dir / "snv_conf.dat", "observer's height [m]  : 12.5\r\nspeed error correction : yes\r\n"
+                                   "day / night            : night    { Einschaltung der Tag/Nacht-Palette}\r\n");
+  fill({"S"});
+  EXPECT_EQ(READDISK, 1);
+  EXPECT_EQ(v.STELO_EING[14], "12.5");
+  EXPECT_EQ(FBK_STR, "y");
+  EXPECT_TRUE(same(FB, kNightColours));
+}
+
+TEST(SnvConfig, LinesOfTheShellAndOfTheDialogue) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* ah;
+    const char* fbk;
+    bool night;
+  };
+  const Case cases[] = {
+      {"as the shell creates it", kShellDefault, "17.0", "N", false},
+      {"night at start", "observer's height [m]  : 25.0\r\nspeed error correction : yes\r\n"
+                         "day / night            : night    { Einschaltung der Tag/Nacht-Palette }\r\n",
+       "25.0", "y", true},
+      {"Night", "observer's height [m]  : 25.0\r\nspeed error correction : no\r\n"
+                "day / night            : Night\r\n",
+       "25.0", "n", true},
+      {"day after the dialogue", "observer's height [m]  : 9.5 \r\nspeed error correction : no\r\n"
+                                 "day / night            : day    { Einschaltung der Tag/Nacht-Palette}\r\n",
+       "9.5 ", "n", false},
+      {"line ends without CR", "observer's height [m]  : 17.0\nspeed error correction : Y\nday / night            : n\n",
+       "17.0", "Y", true},
+      {"short lines", "height\r\nspeed\r\n", "", "", false},
+      {"empty file", "", "", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string ah = "-", fbk = "-";
+    FBTYP fb = c.night ? kDayColours : kNightColours;  // the opposite, so the reader must set it
+    navcore::snv_config_from_text(c.text, fbk, ah, fb);
+    EXPECT_EQ(ah, c.ah);
+    EXPECT_EQ(fbk, c.fbk);
+    EXPECT_TRUE(same(fb, c.night ? kNightColours : kDayColours));
+  }
+}
+
+TEST(SnvConfig, MissingFileGivesTheDefaultsAndKeepsTheColours) {
+  TempDir dir;
+  std::string ah, fbk;
+  FBTYP fb = kNightColours;
+  navcore::SNV_CONFIG(fbk, ah, fb, dir.path());
+  EXPECT_EQ(ah, "10.0");
+  EXPECT_EQ(fbk, "Y");
+  EXPECT_TRUE(same(fb, kNightColours));
+  // A fresh state starts with the day table.
+  EXPECT_TRUE(same(STELVAR{}.FB, kDayColours));
+}
+
+TEST(SnvConfig, AFileThatCannotBeReadStopsWithAnIoError) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "snv_conf.dat");
+  std::string ah = "-", fbk = "-";
+  FBTYP fb = kDayColours;
+  EXPECT_THROW(navcore::SNV_CONFIG(fbk, ah, fb, dir.path()), platform::IoError);
+  EXPECT_EQ(ah, "-");
+}
+
+}  // namespace

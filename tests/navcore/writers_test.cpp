@@ -1,0 +1,47 @@
+#include "navcore/writers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using navcore::GRADAUSGABE_TEXT;
+using navcore::ZEITAUSGABE_TEXT;
+
+TEST(Writers, TimeTextWithTheCarriesOfTheSeconds) {
+  struct Case {
+    double x;
+    const char* text;
+  };
+  const Case cases[] = {
+      {14.75, "14 h 45 :  0"},
+      {11.0 - 0.3 / 3600.0, "11 h  0 :  0"},  // 0.3 s before 11 h: s and m both carry
+      {0.25, " 0 h 15 :  0"},
+      {9.0 + 59.0 / 60.0 + 29.4 / 3600.0, " 9 h 59 : 29"},
+      {23.0 + 59.0 / 60.0 + 59.6 / 3600.0, "24 h  0 :  0"},
+      {0.0, " 0 h  0 :  0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(ZEITAUSGABE_TEXT(c.x), c.text);
+  }
+}
+
+TEST(Writers, AngleTextMagnitudeWithoutCarryIntoTheDegrees) {
+  struct Case {
+    double x;
+    const char* s;
+    const char* text;
+  };
+  const Case cases[] = {
+      {-54.5, "S", " 54 \xF8  30.00 ` S"},
+      {0.0, " ", "  0 \xF8   0.00 `  "},
+      {123.5078125, "E", "123 \xF8  30.47 ` E"},         // 30.46875 minutes
+      {54.0 + 59.999 / 60.0, "N", " 54 \xF8  60.00 ` N"},  // the minutes alone round up
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(GRADAUSGABE_TEXT(c.x, c.s), c.text);
+  }
+}
+
+}  // namespace
