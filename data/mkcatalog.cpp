@@ -8,10 +8,10 @@
 // (mas/yr), visual magnitude. The record wants the proper motion in right ascension in seconds of
 // time per year, mu_alpha* / cos(dec) / 15 / 1000, and in declination in seconds of arc per year.
 //
-// Exactly 50 stars, in table order. The file is written beside the target and renamed over it, so
-// a failed run never leaves a half-written catalogue.
+// Exactly 50 stars, in table order. The file is replaced as the data files are (navcore/fileio.h),
+// so a failed run never leaves a half-written catalogue.
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "navcore/document.h"
+#include "navcore/fileio.h"
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
 #include "navcore/star.h"
@@ -103,24 +104,9 @@ std::vector<navcore::ZIREV> read_table(const std::string& path) {
 }
 
 void write_catalogue(const std::vector<navcore::ZIREV>& stars, const std::string& path) {
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) throw Fail{"cannot create " + tmp};
-    for (const auto& rec : stars) {
-      out.write(reinterpret_cast<const char*>(rec.bytes.data()),
-                static_cast<std::streamsize>(rec.bytes.size()));
-    }
-    out.flush();
-    if (!out) {
-      std::remove(tmp.c_str());
-      throw Fail{"cannot write " + tmp};
-    }
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    throw Fail{"cannot rename " + tmp + " to " + path};
-  }
+  std::vector<std::uint8_t> data;
+  for (const auto& rec : stars) data.insert(data.end(), rec.bytes.begin(), rec.bytes.end());
+  navcore::fileio::replace_file(path, data);
 }
 
 }  // namespace

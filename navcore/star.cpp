@@ -1,33 +1,23 @@
 #include "navcore/star.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "navcore/column.h"
+#include "navcore/fileio.h"
 #include "navcore/funktion.h"
 #include "platform/errors.h"
 
 namespace navcore {
 
-namespace {
-
-constexpr int kColumns = static_cast<int>(std::tuple_size_v<FELD::value_type>);
-
-void check_column(int S) {
-  if (S < 0 || S >= kColumns) {
-    throw std::out_of_range("body table column " + std::to_string(S) + " outside 0..7");
-  }
-}
-
-}  // namespace
-
 void SSW_DELTA_STERN(STELVAR& v, int S, double T) {
-  check_column(S);
+  check_column(S, "SSW_DELTA_STERN");
   FELD& F = v.F;
   auto sind = [](double x) { return std::sin(RAD(x)); };
   auto cosd = [](double x) { return std::cos(RAD(x)); };
@@ -83,7 +73,7 @@ void SSW_DELTA_STERN(STELVAR& v, int S, double T) {
 }
 
 void put_star_values(STELVAR& v, int S, const ZIREV& star) {
-  check_column(S);
+  check_column(S, "put_star_values");
   v.F[6][S] = star.RECSSW();
   v.F[7][S] = star.RECDELTA();
   v.F[8][S] = star.RECMSSW();
@@ -92,69 +82,59 @@ void put_star_values(STELVAR& v, int S, const ZIREV& star) {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// The catalogue opened for reading; records are read one at a time, in any order.
-class CatalogueFile {
- public:
-  explicit CatalogueFile(const std::string& path) : path_(path) {
-    file_.reset(std::fopen(path.c_str(), "rb"));
-    if (!file_) {
-      const int err = errno;
-      if (err == EACCES || err == EPERM) {
-        throw platform::IoError(5, path + ": file access denied");
-      }
-      throw platform::IoError(2, path + ": file not found (" + std::strerror(err) + ")");
-    }
-  }
-
-  ZIREV read(int k) {
-    if (k < 0 || k >= kStarCount) {
-      throw std::out_of_range("star record " + std::to_string(k) + " outside 0.." +
-                              std::to_string(kStarCount - 1));
-    }
-    ZIREV rec;
-    const long offset = static_cast<long>(k) * static_cast<long>(ZIREV::kSize);
-    if (std::fseek(file_.get(), offset, SEEK_SET) != 0 ||
-        std::fread(rec.bytes.data(), 1, ZIREV::kSize, file_.get()) != ZIREV::kSize) {
-      throw platform::IoError(100, path_ + ": disk read error: star record " + std::to_string(k) +
-                                       " lies past the end of the file (the catalogue holds " +
-                                       std::to_string(kStarCount) + " records of " +
-                                       std::to_string(ZIREV::kSize) + " bytes)");
-    }
-    return rec;
-  }
-
- private:
-  std::string path_;
-  std::unique_ptr<std::FILE, FileCloser> file_;
-};
-
-}  // namespace
-
-ZIREV read_star(const std::string& path, int k) {
+void check_record(int k) {
   if (k < 0 || k >= kStarCount) {
     throw std::out_of_range("star record " + std::to_string(k) + " outside 0.." +
                             std::to_string(kStarCount - 1));
   }
-  return CatalogueFile(path).read(k);
+}
+
+// The catalogue file's bytes (2550 of them when it is whole).
+std::vector<std::uint8_t> catalogue_bytes(const std::string& path) {
+  std::optional<std::vector<std::uint8_t>> data = fileio::read_file(path);
+  if (!data) fileio::throw_io_error(ENOENT, false, path, "cannot be opened");
+  return std::move(*data);
+}
+
+// Record k of the file's bytes; a file that ends before it is a disk read error, as reading a
+// typed file past its end is.
+ZIREV record_at(const std::vector<std::uint8_t>& data, int k, const std::string& path) {
+  check_record(k);
+  const std::size_t offset = static_cast<std::size_t>(k) * ZIREV::kSize;
+  if (data.size() < offset + ZIREV::kSize) {
+    throw platform::IoError(fileio::kDiskReadError,
+                            path + ": disk read error: star record " + std::to_string(k) +
+                                " lies past the end of the file (" + std::to_string(data.size()) +
+                                " bytes; the catalogue holds " + std::to_string(kStarCount) +
+                                " records of " + std::to_string(ZIREV::kSize) + " bytes)");
+  }
+  ZIREV rec;
+  std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(offset), ZIREV::kSize, rec.bytes.begin());
+  return rec;
+}
+
+}  // namespace
+
+ZIREV read_star(const std::string& path, int k) {
+  check_record(k);
+  return record_at(catalogue_bytes(path), k, path);
 }
 
 std::array<ZIREV, kStarCount> read_catalogue(const std::string& path) {
-  CatalogueFile file(path);
+  const std::vector<std::uint8_t> data = catalogue_bytes(path);
   std::array<ZIREV, kStarCount> stars;
-  for (int k = 0; k < kStarCount; ++k) stars[static_cast<std::size_t>(k)] = file.read(k);
+  for (int k = 0; k < kStarCount; ++k) {
+    stars[static_cast<std::size_t>(k)] = record_at(data, k, path);
+  }
   return stars;
 }
 
 std::optional<FoundStar> find_star(const std::string& path, std::string name) {
   if (name.empty()) return std::nullopt;
   UPCASESTR(name);
-  CatalogueFile file(path);
+  const std::vector<std::uint8_t> data = catalogue_bytes(path);
   for (int k = 0; k < kStarCount; ++k) {
-    ZIREV rec = file.read(k);
+    ZIREV rec = record_at(data, k, path);
     if (rec.RECNAME() == name) return FoundStar{k, rec};
   }
   return std::nullopt;

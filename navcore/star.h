@@ -61,9 +61,10 @@ void SSW_DELTA_STERN(STELVAR& v, int S, double T);
 // S is not a column 0..7.
 void put_star_values(STELVAR& v, int S, const ZIREV& star);
 
-// Reads record k (0..49) of the catalogue at path.
-// Throws platform::IoError: number 2 when the file cannot be opened, 100 (disk read error) when it
-// ends before record k is complete. Throws std::out_of_range for k outside 0..49.
+// Reads record k (0..49) of the catalogue at path. (The file, 2550 bytes, is read whole.)
+// Throws platform::IoError when the file cannot be opened or read (2 when it is missing, the
+// classic number of navcore/fileio.h otherwise) and 100 (disk read error) when it ends before
+// record k is complete. Throws std::out_of_range for k outside 0..49.
 ZIREV read_star(const std::string& path, int k);
 
 // Reads the 50 records of the catalogue in file order (the scan of the planner, the table of the

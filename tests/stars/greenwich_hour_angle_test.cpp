@@ -2,7 +2,6 @@
 // gives T and GRYT for a civil date and time, the star routine the star's place. Checked against
 // ERFA: GHA = Earth rotation angle - CIRS right ascension (the same as apparent sidereal time
 // minus the right ascension of the true equinox).
-#if __has_include("navcore/sun.h")
 #include <erfa.h>
 #include <erfam.h>
 #include <gtest/gtest.h>
@@ -96,9 +95,3 @@ TEST(GreenwichHourAngle, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
 }
 
 }  // namespace
-#else
-#include <gtest/gtest.h>
-TEST(GreenwichHourAngle, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
-  GTEST_SKIP() << "waits for the sun routine navcore/sun.h (GSW_Y_U_GRT_DELTA)";
-}
-#endif
