@@ -50,3 +50,47 @@ inline DataFile two_line_document(int latest) {
 }
 
 }  // namespace rivaztest
+
+namespace rivaztest {
+
+// A stored sun document of four sights of which the last was erased: the three active lines have
+// the azimuths 0, 120 and 240 and pass through the dead-reckoning position 33 30 S 70 45 W at the
+// last sight, 14:15 UT1 on 5 November 1999; the fix is that position, its circle error radius
+// 0.7' * sqrt(3 / 2.25) = 0.81 NM.
+inline DataFile erased_line_document(int latest) {
+  namespace off = offset;
+  DataFile f(latest);
+  const int r = latest;
+  f.set_real(r, off::RECDATUM + 0, 5);
+  f.set_real(r, off::RECDATUM + 6, 11);
+  f.set_real(r, off::RECDATUM + 12, 1999);
+  f.set_real(r, off::RECZEIT, 12.75);
+  f.set_real(r, off::RECBREITE, -33.5);
+  f.set_real(r, off::RECLAENGE, -70.75);
+  f.set_real(r, off::RECAH, 8.5);
+  f.set_real(r, off::RECFAHRT, 0);
+  f.set_real(r, off::RECKURS, 0);
+  const double time[4] = {13.0, 13.5, 14.0, 14.25}, ka[4] = {30.0, 31.5, 32.25, 33.0};
+  for (int c = 0; c < 4; ++c) {
+    f.set_name(r, 0, c, " position line ");
+    f.set_name(r, 1, c, " " + std::to_string(c + 1) + ". pos.line ");
+    f.set_real(r, real_cell(off::RECZAHLE, 0, c), time[c]);
+    f.set_real(r, real_cell(off::RECZAHLE, 1, c), ka[c]);
+    f.set_real(r, real_cell(off::RECTEMP, 0, c), 5 + c);
+    f.set_real(r, real_cell(off::RECTEMP, 1, c), 1 + c);
+  }
+  for (int c = 0; c < 3; ++c) f.set_real(r, real_cell(off::RECZAHLA, 0, c), 120.0 * c);
+  f.set_real(r, real_cell(off::RECZAHLA, 2, 0), -33.5);
+  f.set_real(r, real_cell(off::RECZAHLA, 2, 1), -70.75);
+  f.set_real(r, real_cell(off::RECZAHLA, 2, 2), -33.5);
+  f.set_real(r, real_cell(off::RECZAHLA, 2, 3), -70.75);
+  f.set_real(r, real_cell(off::RECZAHLA, 2, 4), 0.808);
+  f.set_real(r, real_cell(off::RECZAHLA, 2, 5), 14.25);
+  f.set_real(r, real_cell(off::RECZAHLA, 3, 2), 3);
+  f.set_real(r, real_cell(off::RECZAHLA, 3, 3), 1);
+  f.set_real(r, real_cell(off::RECZAHLE, 4, 0), 0.857);
+  f.set_real(r, real_cell(off::RECZAHLE, 4, 1), 0.857);
+  return f;
+}
+
+}  // namespace rivaztest
