@@ -5,10 +5,15 @@
 // and every number on the screen is the one the program's chain gives for the typed values.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
 
 #include "rivaz/reduction.h"
 #include "tests/rivaz/program/data_file.h"
+#include "tests/rivaz/program/documents.h"
 #include "tests/rivaz/program/rivaz_program.h"
 #include "tests/rivaz/program/voyage.h"
 #include "tests/rivaz/screen_row.h"
@@ -216,6 +221,63 @@ TEST_F(Sights, TheListIsNotLeftWithFewerThanTwoSights) {
   ASSERT_EQ(dumps.size(), 2u);
   EXPECT_NE(dumps[0].row(13).find("The minimal configuration are two objects !"), std::string::npos);
   expect_results(dumps[1], rivaztest::chain(w, s), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class StoredSights : public rivaztest::RivazProgram {};
+
+// Degrees and minutes (two decimals) of an altitude, as typed.
+std::pair<std::string, std::string> typed(double altitude) {
+  const int d = static_cast<int>(altitude);
+  char m[16];
+  std::snprintf(m, sizeof m, "%.2f", (altitude - d) * 60);
+  return {std::to_string(d), m};
+}
+
+TEST_F(StoredSights, SightsThatFailTheCheckAreOpenedForEditingUntilTheyPass) {
+  // The stored two-line document's sights (10:30 UT1 40 30', 11:15 UT1 50 15' at 0 N 0 E on
+  // 20 March 2021) are far from the sun's altitudes there. Ka & Time, leaving the list at once:
+  // the check of row 1 fails, the row opens in the editor; the degrees and minutes (fields 4
+  // and 5) are put right; then the same for row 2.
+  put("SONNEDAT.DAT", rivaztest::two_line_document(5).bytes());
+  navcore::STELVAR v;
+  v.TAG = 20, v.MONAT = 3, v.JAHR = 2021, v.ORTSZEIT = 10.0;
+  v.F[2][0] = 10.5, v.F[2][1] = 11.25;
+  double hc1 = 0, hc2 = 0;
+  rivaz::sight_plausible(v, 1, hc1);
+  rivaz::sight_plausible(v, 2, hc2);
+  ASSERT_GT(std::fabs(hc1 - 40.5), 0.8);
+  const auto [d1, m1] = typed(hc1);
+  const auto [d2, m2] = typed(hc2);
+  const std::string fix_row = " <Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + d1 + "\" <Enter> <Ctrl-Y> \"" + m1 + "\" <F10>";
+  const std::string fix_row2 = " <Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + d2 + "\" <Enter> <Ctrl-Y> \"" + m2 + "\" <F10>";
+  auto r = run("<F10> \"y\" \"K\" <Esc> \"y\" <Dump>" + fix_row + fix_row2 + " <Dump> \"Q\" \"y\"");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 2u);
+  char want[64];
+  std::snprintf(want, sizeof want, " Sextant altitude is not correct ! e.g.: %6.2f°", hc1);
+  EXPECT_NE(dumps[0].row(13).find(want), std::string::npos) << dumps[0].row(13);
+  EXPECT_EQ(dumps[1].cells(6, 13, 2), "1.");
+  EXPECT_EQ(dumps[1].cells(6, 14, 2), "2.");
+  // The corrected sights are stored with the next document.
+  const rivaztest::DataFile f(file("SONNEDAT.DAT"));
+  EXPECT_NEAR(f.real(6, rivaztest::real_cell(rivaztest::offset::RECZAHLE, 1, 0)), hc1, 0.006 / 60);
+  EXPECT_NEAR(f.real(6, rivaztest::real_cell(rivaztest::offset::RECZAHLE, 1, 1)), hc2, 0.006 / 60);
+}
+
+TEST_F(StoredSights, F1OnTheBarShowsTheHelpOfTheHighlightedItem) {
+  put("SONNEDAT.DAT", rivaztest::two_line_document(5).bytes());
+  std::filesystem::copy_file(std::string(STELNAV_SOURCE_DIR) + "/data/rivaz.txt", dir.file("rivaz.txt"));
+  // Right twice: Ka & Time highlighted; F1 opens its help.
+  auto r = run("<F10> \"y\" <Right> <Right> <F1> <Dump> <Esc> \"Q\" \"y\"");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 1u);
+  const std::string screen = dumps[0].screen();
+  EXPECT_NE(screen.find("> Help <"), std::string::npos);
+  EXPECT_NE(screen.find("The sight list: up to eight sights of the sun's lower"), std::string::npos) << screen;
 }
 
 }  // namespace
