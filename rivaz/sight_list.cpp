@@ -96,6 +96,17 @@ double read_temperature(uikit::Kit& k, navcore::EINGSOND& row, int SP, int LI, i
   return read_field(k, row, SP, LI, field, hint, lo, hi);
 }
 
+// The pointer back in the list's box on the current row, after a dialogue of the row editor or
+// the yes/no window moved it elsewhere (the value reader puts it in the top left corner, which the
+// box turns into the list's top row). The list takes a pointer away from the remembered row as
+// Up or Down: without this the highlight would leave the row just edited, and the next sight
+// typed would overwrite another row. Returns the row to remember.
+int back_on_row(uikit::Kit& k, int current) {
+  k.mouse.MKASTENT(kPointerColumn, kListTop, 70, kListBottom);
+  k.mouse.MGOTOXYT(kPointerColumn, kListTop + current);
+  return kListTop + current;
+}
+
 // The rows from row 1 up to the first with an empty hour field.
 int counted_rows(const navcore::STELVAR& v) {
   int n = 0;
@@ -165,8 +176,7 @@ void BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
     }
     draw_row(k, v, 1, k.FB.SCHR10);
     int current = 1;
-    k.mouse.MGOTOXYT(kPointerColumn, kListTop + 1);
-    int pointer_row = kListTop + 1;
+    int pointer_row = back_on_row(k, current);
 
     bool keep = false;
     for (bool left = false; !left;) {
@@ -182,10 +192,12 @@ void BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
         k.mouse.MKASTENT(kPointerColumn, kListTop, 70, kListBottom);
         SON_ZEIT_KA(k, v, kSightColumnOffset, sight_row_offset(current), current, 0);
         draw_row(k, v, current, k.FB.SCHR10);
+        pointer_row = back_on_row(k, current);
       } else if (event == uikit::kEsc || event == kMenuKey) {
         char closed = 0;
         keep = uikit::YESNOWIND(k, "Have you change the input data ?", false, closed);
         left = closed == uikit::kReturn;
+        if (!left) pointer_row = back_on_row(k, current);
       } else if (event != kNothing) {
         k.scr.WRITE(uikit::kBell);
       }

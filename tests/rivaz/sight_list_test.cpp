@@ -126,3 +126,36 @@ TEST_F(SightRow, ASightFarFromTheComputedAltitudeIsOpenedForEditingUntilItPasses
 }
 
 }  // namespace
+
+namespace {
+
+class SightList : public SightRow {};
+
+TEST_F(SightList, ThePointerStaysOnTheRowJustEdited) {
+  // Row 1 is edited (F10 at once: the prefilled row is taken); the list then waits. The value
+  // reader moved the pointer away; the list puts it back on row 1 (screen row 14), so that it is
+  // not taken for Up or Down. The same on row 2 after Down.
+  const navcore::EINGSOND first = sight();
+  v.SON_EING[1] = first;
+  until_keys_run_out([&] {
+    start("<Enter> <F10>");
+    int asl = 0;
+    rivaz::BEOBDATEN_RIVAZ(*kit, v, asl);
+  });
+  int buttons = 0, x = 0, y = 0;
+  machine->mouse().position(buttons, x, y);
+  EXPECT_EQ(y / 8 + 1, 14);
+  EXPECT_EQ(x / 8 + 1, 10);
+  until_keys_run_out([&] {
+    start("<Down> <Enter> <F10>");
+    int asl = 0;
+    rivaz::BEOBDATEN_RIVAZ(*kit, v, asl);
+  });
+  machine->mouse().position(buttons, x, y);
+  EXPECT_EQ(y / 8 + 1, 15);
+  // Still row 2 highlighted (SCHR10), row 1 in the normal colour.
+  EXPECT_EQ(attr(19, 15) & 0x0F, FB.SCHR10);
+  EXPECT_EQ(attr(19, 14) & 0x0F, FB.SCHR15);
+}
+
+}  // namespace
