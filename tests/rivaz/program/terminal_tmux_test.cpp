@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -31,6 +32,22 @@ std::string sh(const std::string& command, int* status = nullptr) {
   const int st = ::pclose(p);
   if (status != nullptr) *status = st;
   return out;
+}
+
+// utime + stime of a process, in clock ticks.
+long cpu_ticks(int pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream rest(stat.substr(close + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14) utime = std::stol(field);
+    if (i == 15) stime = std::stol(field);
+  }
+  return utime + stime;
 }
 
 class Pane {
@@ -60,6 +77,15 @@ class Pane {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
   }
   std::string capture() { return sh(tmux_ + "capture-pane -t t -p"); }
+  // The program the pane's shell runs (its only child).
+  int program_pid() {
+    std::string shell = sh(tmux_ + "display-message -t t -p '#{pane_pid}'");
+    while (!shell.empty() && shell.back() == '\n') shell.pop_back();
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    int pid = 0;
+    children >> pid;
+    return pid;
+  }
   bool wait_text(const std::string& text, int timeout_ms = 10000) {
     const auto end = Clock::now() + std::chrono::milliseconds(timeout_ms);
     do {
@@ -109,6 +135,16 @@ TEST(RivazInATerminal, VoyageDataAndThreeSightsToTheResultScreenAndTheDocument) 
 
     pane.text("K");
     ASSERT_TRUE(pane.wait_text("Lfd.Nr.")) << pane.capture();
+    // Waiting in the sight list (keys and the pointer in turn) uses no CPU to speak of.
+    const int pid = pane.program_pid();
+    ASSERT_GT(pid, 0);
+    const long before = cpu_ticks(pid);
+    const auto t0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double share = static_cast<double>(cpu_ticks(pid) - before) / static_cast<double>(::sysconf(_SC_CLK_TCK)) / seconds;
+    std::printf("CPU of rivaz waiting in the sight list: %.2f %% of a core\n", share * 100);
+    EXPECT_LT(share, 0.02);
     std::vector<rivaztest::TypedSight> sights = {rivaztest::sky_sight(w, 7, 30, 0), rivaztest::sky_sight(w, 11, 0, 0),
                                                  rivaztest::sky_sight(w, 14, 30, 0)};
     for (std::size_t i = 0; i < sights.size(); ++i) {
