@@ -159,7 +159,6 @@ void BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
   k.mouse.M_CLEAR();
   k.mouse.MKASTENT(kPointerColumn, kListTop, 70, kListBottom);
   help_line(k, 7, "F10 - menu");
-  k.scr.TEXTCOLOR(k.FB.SCHR2);
 
   auto saved = k.scr.SAVEWINDOW(1, kListTop, platform::kScreenCols, kListBottom);
   uikit::FENSTER(k, 1, platform::kScreenCols, kListTop, kListBottom);
@@ -169,6 +168,8 @@ void BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
                     ">  Lfd.Nr.     Time (UT1)    Sextant altitude     Water &  air temp.  <");
 
   for (;;) {
+    k.scr.TEXTBACKGROUND(k.FB.BKGR1);
+    k.scr.TEXTCOLOR(k.FB.SCHR2);
     for (int r = 1; r <= kRows; ++r) {
       k.scr.GOTOXY(kPointerColumn, kListTop + r);
       k.scr.WRITE(Str(static_cast<long long>(r)) + ".");
