@@ -59,6 +59,37 @@ TEST_F(Start, WithParametersTheMaskIsPrefilledAndOutputWaitsForSights) {
   EXPECT_FALSE(exists("printer.prn"));
 }
 
+TEST_F(Start, EveryVoyageValueOutOfRangeIsRefusedWithItsHint) {
+  const rivaztest::Voyage w;
+  struct Case {
+    int field;  // 1-based, in the mask's order
+    const char* text;
+    const char* notice;  // the value reader's hint, or the notice of a hemisphere letter
+  };
+  const Case cases[] = {
+      {1, "31", "day (1..30)"},           {2, "13", "month (1..12)"},
+      {3, "1979", "year (1980..2050)"},   {3, "2051", "year (1980..2050)"},
+      {4, "24", "hour (0..23)"},          {5, "60", "minute (0..59)"},
+      {6, "60", "second (0..59)"},        {7, "90", "latitude [°] 0..89"},
+      {8, "60", "latitude ['] 0..59.99"}, {10, "180", "longitude [°] 0..179"},
+      {11, "-1", "longitude ['] 0..59.99"}, {13, "36", "speed (0..35) kt"},
+      {14, "361", "course (0..360) [°]"}, {15, "0.5", "observer's height of eye (1..35) meter"},
+      {15, "x", "observer's height of eye (1..35) meter"},
+      {9, "X", ">  Enter letter N/S  <"}, {12, "Q", ">  Enter letter E/W  <"},
+  };
+  put("SONNEDAT.DAT", DataFile(0).bytes());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.field << " \"" << c.text << "\"");
+    std::string keys;
+    for (int i = 1; i < c.field; ++i) keys += "<Down> ";
+    auto r = run(keys + "<Ctrl-Y> \"" + c.text + "\" <F10> \"y\"", w.words());
+    EXPECT_EQ(r.exit_code, 3) << "the program waits at the notice";
+    ASSERT_EQ(dumps.size(), 1u);
+    const std::string notice = c.notice[0] == '>' ? std::string(c.notice) : "--> value in : " + std::string(c.notice) + " ◄";
+    EXPECT_NE(dumps[0].screen().find(notice), std::string::npos) << dumps[0].screen();
+  }
+}
+
 TEST_F(Start, FromAStoredDocumentEverythingWorksAtOnceAndQuitStoresTheNextDocument) {
   const DataFile before = two_line_document(5);
   put("SONNEDAT.DAT", before.bytes());
