@@ -117,13 +117,27 @@ double read_time(const std::string& text) {
   return t;
 }
 
-// An angle in decimal degrees within lo..hi (hi itself excluded when open_top).
-double read_angle(const std::string& text, const char* what, double lo, double hi, bool open_top) {
+// The range of an angle argument; an open end excludes the value itself.
+struct Range {
+  double lo, hi;
+  bool lo_open, hi_open;
+};
+
+constexpr Range kHourAngle{0, 360, false, true};
+// A declination of exactly +-90 is refused: the azimuth formula takes the tangent of the
+// declination, and with the system's pi a pole's tangent comes out with the wrong sign.
+constexpr Range kDeclination{-90, 90, true, true};
+constexpr Range kLatitude{-90, 90, false, false};
+constexpr Range kLongitude{-180, 180, false, false};
+
+// An angle in decimal degrees within its range.
+double read_angle(const std::string& text, const char* what, const Range& r) {
   double x = 0;
   if (!read_number(text, x)) refuse(std::string("bad ") + what + " '" + text + "': expected decimal degrees");
-  if (x < lo || x > hi || (open_top && x == hi)) {
-    refuse(std::string(what) + " '" + text + "' out of range: " + Str(static_cast<long long>(lo)) +
-           (open_top ? " <= value < " : "..") + Str(static_cast<long long>(hi)) + " degrees");
+  if (x < r.lo || x > r.hi || (r.lo_open && x == r.lo) || (r.hi_open && x == r.hi)) {
+    refuse(std::string(what) + " '" + text + "' out of range: " + Str(static_cast<long long>(r.lo)) +
+           (r.lo_open ? " < " : " <= ") + "value" + (r.hi_open ? " < " : " <= ") +
+           Str(static_cast<long long>(r.hi)) + " degrees");
   }
   return x;
 }
@@ -346,8 +360,8 @@ Instant read_instant(const Words& w, std::size_t first, const std::string& form)
   if (w.size() != first + 2 && w.size() != first + 4) refuse("usage: stelnav " + form);
   Instant i{read_date(w[first]), read_time(w[first + 1]), std::nullopt};
   if (w.size() == first + 4) {
-    i.position = {read_angle(w[first + 2], "latitude", -90, 90, false),
-                  read_angle(w[first + 3], "longitude", -180, 180, false)};
+    i.position = {read_angle(w[first + 2], "latitude", kLatitude),
+                  read_angle(w[first + 3], "longitude", kLongitude)};
   }
   return i;
 }
@@ -419,10 +433,10 @@ Result altaz(const Words& w) {
   navcore::STELVAR v;
   Result r;
   r.command = "altaz";
-  r.gha = read_angle(w[1], "GHA", 0, 360, true);
-  r.dec = read_angle(w[2], "declination", -90, 90, false);
-  const double lat = read_angle(w[3], "latitude", -90, 90, false);
-  const double lon = read_angle(w[4], "longitude", -180, 180, false);
+  r.gha = read_angle(w[1], "GHA", kHourAngle);
+  r.dec = read_angle(w[2], "declination", kDeclination);
+  const double lat = read_angle(w[3], "latitude", kLatitude);
+  const double lon = read_angle(w[4], "longitude", kLongitude);
   v.F[11][0] = r.gha;
   v.F[10][0] = r.dec;
   observe(v, r, lat, lon);
@@ -451,7 +465,7 @@ std::string usage() {
          "\n"
          "  DATE      YYYY-MM-DD, 1980..2050\n"
          "  TIME      UT1 as decimal hours or HH:MM:SS, 0 <= TIME < 24\n"
-         "  GHA DEC   decimal degrees, 0 <= GHA < 360, DEC north positive\n"
+         "  GHA DEC   decimal degrees, 0 <= GHA < 360, -90 < DEC < 90 (north positive)\n"
          "  LAT LON   decimal degrees, north and east positive\n"
          "\n"
          "compass-body gives the compass check's short computations of the Moon, Venus and Mars.\n"
