@@ -1,0 +1,71 @@
+// The built program stelnav: the same answers as the commands in the process, UTF-8 output,
+// usage and version, and the exit code 2 with one line on standard error for a bad command line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/run_program.h"
+#include "tests/stelnav/almanac_support.h"
+
+namespace {
+
+using testing_support::ProgramRun;
+using testing_support::TempDir;
+
+ProgramRun stelnav(const std::vector<std::string>& words) {
+  TempDir dir;
+  return testing_support::run_program("stelnav/stelnav", words, dir);
+}
+
+TEST(StelnavProgram, AnswersAsTheCommandsDoInTheProcess) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"sun", "2024-06-21", "12:00:00", "51.5", "-0.1"},
+      {"--json", "sun", "2024-06-21", "12:00:00"},
+      {"moon", "2031-11-02", "21.75", "--json"},
+      {"planet", "jupiter", "1991-08-30", "4:15:00", "-12", "100"},
+      {"compass-body", "mars", "2045-01-17", "0.5", "--json"},
+      {"altaz", "0", "20", "45", "-30"},
+  };
+  for (const auto& w : lines) {
+    SCOPED_TRACE(w[0] + " " + w[1]);
+    const ProgramRun r = stelnav(w);
+    const almanac_test::Outcome want = almanac_test::run(w);
+    ASSERT_EQ(want.code, 0);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, want.out);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(StelnavProgram, WritesTheDegreeSignInUtf8) {
+  const ProgramRun r = stelnav({"altaz", "0", "20", "45", "-30"});
+  ASSERT_EQ(r.exit_code, 0);
+  EXPECT_NE(r.out.find("Hc           54\xC2\xB0 48.8'\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Zn          125.4\xC2\xB0\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\xF8'), std::string::npos);  // not the PC's degree sign
+}
+
+TEST(StelnavProgram, UsageVersionAndBadCommandLines) {
+  const ProgramRun help = stelnav({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_EQ(help.out.rfind("Usage: stelnav", 0), 0u) << help.out;
+
+  const ProgramRun version = stelnav({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out.rfind("stelnav ", 0), 0u);
+  EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
+
+  for (const std::vector<std::string>& w :
+       {std::vector<std::string>{}, {"sun", "2024-02-30", "12"}, {"planet", "pluto", "2024-01-01", "1"},
+        {"altaz", "0", "0", "95", "0"}, {"sun", "2024-01-01", "12", "--keys=x"}}) {
+    SCOPED_TRACE(w.empty() ? "(nothing)" : w.back());
+    const ProgramRun r = stelnav(w);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("stelnav: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
+}  // namespace
