@@ -16,9 +16,12 @@
 #include "navcore/altaz.h"
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
+#include "navcore/star.h"
 #include "navcore/stelvar.h"
 #include "navcore/sun.h"
 #include "navcore/writers.h"
+#include "platform/cp437.h"
+#include "platform/errors.h"
 
 #ifndef STELNAV_DATADIR
 #define STELNAV_DATADIR ""
@@ -370,7 +373,7 @@ void observe_if_placed(navcore::STELVAR& v, Result& r, const Instant& i) {
   if (i.position) observe(v, r, i.position->first, i.position->second);
 }
 
-Result sun(const Words& w) {
+Result sun(const Words& w, const std::string& /*datadir*/) {
   const Instant i = read_instant(w, 1, "sun DATE TIME [LAT LON]");
   navcore::STELVAR v = state_for(i.date, i.ut1);
   Result r = timed_result("sun", "Sun", i.date, i.ut1, v);
@@ -379,7 +382,7 @@ Result sun(const Words& w) {
   return r;
 }
 
-Result moon(const Words& w) {
+Result moon(const Words& w, const std::string& /*datadir*/) {
   const Instant i = read_instant(w, 1, "moon DATE TIME [LAT LON]");
   navcore::STELVAR v = state_for(i.date, i.ut1);
   ephemeris::MOON(v.MJD, v.GRYT, v.F[11][0], v.F[10][0], v.HP, v.RA);
@@ -390,7 +393,7 @@ Result moon(const Words& w) {
   return r;
 }
 
-Result planet(const Words& w) {
+Result planet(const Words& w, const std::string& /*datadir*/) {
   const std::string form = "planet mars|venus|jupiter|mercury DATE TIME [LAT LON]";
   if (w.size() < 2) refuse("usage: stelnav " + form);
   const Planet* p = nullptr;
@@ -408,7 +411,7 @@ Result planet(const Words& w) {
   return r;
 }
 
-Result compass_body(const Words& w) {
+Result compass_body(const Words& w, const std::string& /*datadir*/) {
   const std::string form = "compass-body moon|venus|mars DATE TIME [LAT LON]";
   if (w.size() < 2) refuse("usage: stelnav " + form);
   const std::string which = lower(w[1]);
@@ -428,7 +431,44 @@ Result compass_body(const Words& w) {
   return r;
 }
 
-Result altaz(const Words& w) {
+// The star catalogue: OPTSTERN.DAT of the current directory, else the installed one.
+std::string catalogue_path(const std::string& datadir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(navcore::kStarCatalogueFile, ec)) return navcore::kStarCatalogueFile;
+  const fs::path installed = fs::path(datadir) / navcore::kStarCatalogueFile;
+  if (!datadir.empty() && fs::exists(installed, ec)) return installed.string();
+  refuse(std::string("no star catalogue: ") + navcore::kStarCatalogueFile +
+         " is neither in the current directory nor in " + (datadir.empty() ? "(no data directory)" : datadir));
+}
+
+Result star(const Words& w, const std::string& datadir) {
+  const std::string form = "star NAME DATE TIME [LAT LON]";
+  if (w.size() < 2) refuse("usage: stelnav " + form);
+  const Instant i = read_instant(w, 2, form);
+  const std::string path = catalogue_path(datadir);
+  std::optional<navcore::FoundStar> found;
+  try {
+    // The catalogue's names are code page 437; the name is looked up in capitals.
+    found = navcore::find_star(path, platform::cp437(w[1]));
+  } catch (const platform::IoError& e) {
+    throw Failure{e.number(), "star catalogue " + path + ": " + e.what()};
+  }
+  if (!found) refuse("unknown star '" + w[1] + "': not in the catalogue " + path);
+  navcore::STELVAR v = state_for(i.date, i.ut1);
+  navcore::put_star_values(v, 0, found->record);
+  navcore::SSW_DELTA_STERN(v, 0, v.T);
+  Result r = timed_result("star", platform::cp437_to_utf8(found->record.RECNAME()), i.date, i.ut1, v);
+  // The sidereal hour angle: the star's hour angle less that of Aries, both of the instant.
+  double sha = navcore::RED(r.gha - r.gryt);
+  if (sha >= 360.0) sha -= 360.0;
+  r.sha = sha;
+  r.mag = found->record.RECGROESZE();
+  observe_if_placed(v, r, i);
+  return r;
+}
+
+Result altaz(const Words& w, const std::string& /*datadir*/) {
   if (w.size() != 5) refuse("usage: stelnav altaz GHA DEC LAT LON");
   navcore::STELVAR v;
   Result r;
@@ -445,7 +485,7 @@ Result altaz(const Words& w) {
 
 struct Command {
   const char* word;
-  Result (*run)(const Words&);
+  Result (*run)(const Words&, const std::string& datadir);
 };
 
 }  // namespace
@@ -458,11 +498,14 @@ std::string usage() {
          "date and time of UT1, with the computed altitude Hc and true azimuth Zn for a position.\n"
          "\n"
          "  stelnav sun DATE TIME [LAT LON]\n"
+         "  stelnav star NAME DATE TIME [LAT LON]\n"
          "  stelnav moon DATE TIME [LAT LON]\n"
          "  stelnav planet mars|venus|jupiter|mercury DATE TIME [LAT LON]\n"
          "  stelnav compass-body moon|venus|mars DATE TIME [LAT LON]\n"
          "  stelnav altaz GHA DEC LAT LON\n"
          "\n"
+         "  NAME      a star of the catalogue OPTSTERN.DAT (current directory, else the\n"
+         "            installed one), in capitals or not\n"
          "  DATE      YYYY-MM-DD, 1980..2050\n"
          "  TIME      UT1 as decimal hours or HH:MM:SS, 0 <= TIME < 24\n"
          "  GHA DEC   decimal degrees, 0 <= GHA < 360, -90 < DEC < 90 (north positive)\n"
@@ -478,12 +521,12 @@ std::string usage() {
          "  --help     this text\n"
          "  --version  the program's name and version\n"
          "\n"
-         "Exit codes: 0 done, 2 a bad command line.\n";
+         "Exit codes: 0 done, 2 a bad command line (also an unknown star or no catalogue),\n"
+         "100 a damaged catalogue.\n";
 }
 
 int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
         const std::string& datadir) {
-  (void)datadir;
   bool as_json = false;
   Words w;
   try {
@@ -506,12 +549,12 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     }
     if (w.empty()) refuse("no command (see stelnav --help)");
     const Command commands[] = {
-        {"sun", sun},       {"moon", moon},    {"planet", planet},
-        {"compass-body", compass_body},        {"altaz", altaz},
+        {"sun", sun},     {"star", star},   {"moon", moon},
+        {"planet", planet}, {"compass-body", compass_body}, {"altaz", altaz},
     };
     for (const Command& c : commands) {
       if (w[0] == c.word) {
-        const Result r = c.run(w);
+        const Result r = c.run(w, datadir);
         out << (as_json ? json(r) : table(r));
         return 0;
       }

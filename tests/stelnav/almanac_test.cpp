@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -162,6 +163,95 @@ TEST(AlmanacCommands, CompassBodiesAgreeWithErfa) {
   }
 }
 
+// The catalogue the build writes, taken as the installed one.
+const std::string kBuiltDataDir = STELNAV_BINARY_DIR "/data";
+
+TEST(AlmanacCommands, StarsAgreeWithErfa) {
+  // ERFA's apparent place (eraAtci13: IAU 2006/2000A, aberration, light deflection) of the
+  // stars' ICRS places at epoch J2000.0 with their proper motions as SIMBAD gives them
+  // (Hipparcos), the Greenwich hour angle as the Earth rotation angle less the CIRS right
+  // ascension, the sidereal hour angle as 360 less the right ascension of the true equinox.
+  // Bounds in minutes of arc, just above the largest differences over all catalogue stars and
+  // 1980..2050 (tests/stars): 0.35' in hour angle (most of it the linear sidereal time of the
+  // sun routine), 1.65' for Polaris, 0.025' in declination.
+  struct Star {
+    const char* typed;  // as a user may type it
+    const char* name;   // the catalogue's name
+    double ra_h, dec_deg, pmra_mas, pmdec_mas, vmag;
+    double gha_bound;
+  };
+  const Star stars[] = {
+      {"sirius", "SIRIUS", 6.0 + 45.0 / 60 + 8.91728 / 3600, -(16.0 + 42.0 / 60 + 58.0171 / 3600), -546.01, -1223.07,
+       -1.44, 0.40},
+      {"Vega", "VEGA", 18.0 + 36.0 / 60 + 56.33635 / 3600, 38.0 + 47.0 / 60 + 1.2802 / 3600, 200.94, 286.23, 0.03,
+       0.40},
+      {"ARCTURUS", "ARCTURUS", 14.0 + 15.0 / 60 + 39.67207 / 3600, 19.0 + 10.0 / 60 + 56.6730 / 3600, -1093.39,
+       -2000.06, -0.05, 0.40},
+      {"Canopus", "CANOPUS", 6.0 + 23.0 / 60 + 57.10988 / 3600, -(52.0 + 41.0 / 60 + 44.3810 / 3600), 19.93, 23.24,
+       -0.62, 0.40},
+      {"rigil kentaurus", "RIGIL KENTAURUS", 14.0 + 39.0 / 60 + 36.49400 / 3600, -(60.0 + 50.0 / 60 + 2.3737 / 3600),
+       -3679.25, 473.67, -0.01, 0.40},
+      {"polaris", "POLARIS", 2.0 + 31.0 / 60 + 49.09 / 3600, 89.0 + 15.0 / 60 + 50.8 / 3600, 44.48, -11.85, 1.97,
+       1.9},
+  };
+  for (const Star& star : stars) {
+    for (const Instant& i : kInstants) {
+      SCOPED_TRACE(std::string(star.name) + " " + trace(i));
+      const JsonObject j = run_json(words({"star", star.typed}, i, true), kBuiltDataDir);
+      expect_time_base(j, i);
+      EXPECT_EQ(std::get<std::string>(j.at("body")), star.name);
+      EXPECT_NEAR(num(j, "mag"), star.vmag, 0.005);
+      const double mjd = erfa_mjd(i.year, i.month, i.day, i.hours);
+      double tt1, tt2;
+      ephemeris_test::tt_of_ut1(mjd, tt1, tt2);
+      const double dec0 = star.dec_deg * ERFA_DD2R;
+      double ri = 0, di = 0, eo = 0;
+      eraAtci13(star.ra_h * 15.0 * ERFA_DD2R, dec0, star.pmra_mas / std::cos(dec0) * ERFA_DMAS2R,
+                star.pmdec_mas * ERFA_DMAS2R, 0.0, 0.0, tt1, tt2, &ri, &di, &eo);
+      Place want{};
+      want.gha = eraAnp(eraEra00(ERFA_DJM0, mjd) - ri) * ERFA_DR2D;
+      want.dec = di * ERFA_DR2D;
+      const double sha = eraAnp(-(ri - eo)) * ERFA_DR2D;
+      EXPECT_LT(std::fabs(arcmin(num(j, "gha"), want.gha)), star.gha_bound);
+      EXPECT_LT(std::fabs(arcmin(num(j, "sha"), sha)), star.gha_bound);
+      EXPECT_LT(std::fabs(num(j, "dec") - want.dec) * 60, 0.025);
+      EXPECT_GE(num(j, "sha"), 0.0);
+      EXPECT_LT(num(j, "sha"), 360.0);
+      // The position error of the star itself is below 0.4' of great circle.
+      expect_altaz(j, i, want, 0.4);
+    }
+  }
+}
+
+TEST(AlmanacCommands, StarCatalogueMissingOrStarUnknown) {
+  ASSERT_FALSE(std::filesystem::exists("OPTSTERN.DAT")) << "the test's directory holds a catalogue";
+  const Instant& i = kInstants[0];
+  struct Case {
+    std::vector<std::string> words;
+    std::string datadir;
+    const char* says;
+  };
+  const Case cases[] = {
+      {words({"star", "SIRIUS"}, i, false), "/nonexistent-stelnav-data",
+       "no star catalogue: OPTSTERN.DAT is neither in the current directory nor in /nonexistent-stelnav-data"},
+      {words({"star", "SIRIUS"}, i, false), "", "no star catalogue"},
+      {words({"star", "SIRIUSS"}, i, false), kBuiltDataDir, "unknown star 'SIRIUSS'"},
+      {words({"star", ""}, i, false), kBuiltDataDir, "unknown star ''"},
+      {words({"star", "SIRIUS "}, i, false), kBuiltDataDir, "unknown star 'SIRIUS '"},
+      {{"star", "SIRIUS", "2024-01-01"}, kBuiltDataDir, "usage: stelnav star NAME DATE TIME [LAT LON]"},
+      {{"star"}, kBuiltDataDir, "usage: stelnav star"},
+      {{"star", "SIRIUS", "2024-01-32", "1"}, kBuiltDataDir, "no such day"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    const Outcome o = run(c.words, c.datadir);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+  }
+}
+
 TEST(AlmanacCommands, AltitudeAndAzimuthOfTheWorkedExamples) {
   // Latitude 45, declination 20: a local hour angle of 330 (the body east of the meridian) gives
   // Hc 54.81 and Zn 125.38; 30 gives the same Hc and Zn 234.62. The local hour angle is GHA plus
@@ -213,11 +303,12 @@ TEST(AlmanacCommands, JsonCarriesTheFieldsEachCommandHas) {
       {words({"moon"}, i, false), with(timed, {"hp", "sd"}), "moon", "Moon"},
       {words({"planet", "JUPITER"}, i, true), with(with(timed, {"hp", "sd"}), placed), "planet", "Jupiter"},
       {words({"compass-body", "Venus"}, i, false), timed, "compass-body", "Venus"},
+      {words({"star", "vega"}, i, false), with(timed, {"sha", "mag"}), "star", "VEGA"},
       {{"altaz", "1", "2", "3", "4"}, {"command", "gha", "dec", "lat", "lon", "hc", "zn"}, "altaz", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words[0] + " " + c.words[1]);
-    const JsonObject j = run_json(c.words);
+    const JsonObject j = run_json(c.words, kBuiltDataDir);
     std::set<std::string> keys;
     for (const auto& [k, v] : j) keys.insert(k);
     EXPECT_EQ(keys, c.keys);
@@ -239,13 +330,14 @@ TEST(AlmanacCommands, TableShowsTheValuesOfTheJson) {
       words({"moon"}, i, true),
       words({"planet", "mars"}, i, true),
       words({"compass-body", "moon"}, i, true),
+      words({"star", "achernar"}, i, true),
       {"altaz", "123.4567", "-23.4567", "-50.5", "-120.25"},
   };
   for (const auto& w : commands) {
     SCOPED_TRACE(w[0] + " " + w[1]);
-    const Outcome text = run(w);
+    const Outcome text = run(w, kBuiltDataDir);
     ASSERT_EQ(text.code, 0) << text.err;
-    const JsonObject j = run_json(w);
+    const JsonObject j = run_json(w, kBuiltDataDir);
     const double tenth = 0.05 / 60 + 1e-9;  // half a tenth of a minute, degrees
     EXPECT_NEAR(table_value(text.out, "GHA"), num(j, "gha"), tenth);
     EXPECT_NEAR(table_value(text.out, "Dec"), num(j, "dec"), tenth);
@@ -256,6 +348,10 @@ TEST(AlmanacCommands, TableShowsTheValuesOfTheJson) {
     if (w[0] == "altaz") continue;
     EXPECT_NEAR(table_value(text.out, "MJD"), num(j, "mjd"), 0.5e-5);
     EXPECT_NEAR(table_value(text.out, "GHA Aries"), num(j, "gryt"), tenth);
+    if (w[0] == "star") {
+      EXPECT_NEAR(table_value(text.out, "SHA"), num(j, "sha"), tenth);
+      EXPECT_NEAR(table_value(text.out, "Mag"), num(j, "mag"), 0.005 + 1e-9);
+    }
     if (j.count("hp")) {
       const double half = w[0] == "moon" ? 0.05 : 0.005;
       EXPECT_NEAR(table_value(text.out, "HP"), num(j, "hp"), half + 1e-9);
