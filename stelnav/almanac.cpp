@@ -452,7 +452,7 @@ Result star(const Words& w, const std::string& datadir) {
     // The catalogue's names are code page 437; the name is looked up in capitals.
     found = navcore::find_star(path, platform::cp437(w[1]));
   } catch (const platform::IoError& e) {
-    throw Failure{e.number(), "star catalogue " + path + ": " + e.what()};
+    throw Failure{e.number(), e.what()};  // the message names the file
   }
   if (!found) refuse("unknown star '" + w[1] + "': not in the catalogue " + path);
   navcore::STELVAR v = state_for(i.date, i.ut1);

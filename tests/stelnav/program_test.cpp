@@ -2,8 +2,11 @@
 // usage and version, and the exit code 2 with one line on standard error for a bad command line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "navcore/document.h"
 
 #include "tests/e2e/run_program.h"
 #include "tests/stelnav/almanac_support.h"
@@ -66,6 +69,58 @@ TEST(StelnavProgram, UsageVersionAndBadCommandLines) {
     EXPECT_EQ(r.err.rfind("stelnav: ", 0), 0u) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   }
+}
+
+TEST(StelnavProgram, TakesTheCatalogueOfTheCurrentDirectoryFirst) {
+  // A copy of the built catalogue whose first record is renamed: found only in that directory.
+  const std::string built = STELNAV_BINARY_DIR "/data/OPTSTERN.DAT";
+  std::string bytes = testing_support::read_file(built);
+  ASSERT_EQ(bytes.size(), 50u * navcore::ZIREV::kSize);
+  navcore::ZIREV first;
+  std::copy(bytes.begin(), bytes.begin() + navcore::ZIREV::kSize, first.bytes.begin());
+  const std::string first_name = first.RECNAME();
+  first.set_RECNAME("TESTSTAR");
+  std::copy(first.bytes.begin(), first.bytes.end(), bytes.begin());
+
+  TempDir here;
+  testing_support::write_file(here.file("OPTSTERN.DAT"), bytes);
+  const ProgramRun renamed = testing_support::run_program(
+      "stelnav/stelnav", {"star", "teststar", "2024-01-01", "0", "--json"}, here);
+  EXPECT_EQ(renamed.exit_code, 0) << renamed.err;
+  EXPECT_NE(renamed.out.find("\"body\": \"TESTSTAR\""), std::string::npos) << renamed.out;
+  // The same values as the star under its own name in the built catalogue.
+  const almanac_test::Outcome original =
+      almanac_test::run({"star", first_name, "2024-01-01", "0", "--json"}, STELNAV_BINARY_DIR "/data");
+  ASSERT_EQ(original.code, 0) << original.err;
+  const auto a = almanac_test::read_json(renamed.out), b = almanac_test::read_json(original.out);
+  ASSERT_TRUE(a && b);
+  for (const char* key : {"gha", "dec", "sha", "mag"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(almanac_test::num(*a, key), almanac_test::num(*b, key));
+  }
+}
+
+TEST(StelnavProgram, ADamagedCatalogueIsAReadError) {
+  // A catalogue cut short: the classic read error 100, reported on one line.
+  const std::string built = testing_support::read_file(STELNAV_BINARY_DIR "/data/OPTSTERN.DAT");
+  TempDir here;
+  testing_support::write_file(here.file("OPTSTERN.DAT"), built.substr(0, 10 * navcore::ZIREV::kSize + 7));
+  const ProgramRun r =
+      testing_support::run_program("stelnav/stelnav", {"star", "NO SUCH STAR", "2024-01-01", "0"}, here);
+  EXPECT_EQ(r.exit_code, 100);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("stelnav: OPTSTERN.DAT: disk read error", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+TEST(StelnavProgram, WithoutAnyCatalogueTheStarIsRefused) {
+  const std::string installed = almanac::installed_data_dir() + "/OPTSTERN.DAT";
+  if (std::filesystem::exists(installed)) GTEST_SKIP() << "a catalogue is installed at " << installed;
+  const ProgramRun r = stelnav({"star", "SIRIUS", "2024-01-01", "0"});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "stelnav: no star catalogue: OPTSTERN.DAT is neither in the current directory nor in " +
+                       almanac::installed_data_dir() + "\n");
 }
 
 }  // namespace
