@@ -225,9 +225,11 @@ std::string deg_min(double x, bool circle = false, bool sign = false) {
   return Pad(degrees, 3) + "° " + (m < 100 ? "0" : "") + Str(m / 10) + "." + Str(m % 10) + "'";
 }
 
-// A decimal time as HH:MM:SS.
+// A decimal time as HH:MM:SS, to the nearest second; a time of the day (below 24 h) that rounds
+// up to 24:00:00 shows as 23:59:59, so that it does not read as the next day.
 std::string hh_mm_ss(double hours) {
-  const navcore::HMS t = navcore::split_time(hours);
+  navcore::HMS t = navcore::split_time(hours);
+  if (hours < 24.0 && t.h >= 24.0) t = {23, 59, 59};
   auto two = [](double v) {
     const long long n = Round(v);
     return (n < 10 ? "0" : "") + Str(n);

@@ -396,6 +396,27 @@ TEST(AlmanacCommands, TableWritesDegreesAndMinutesAsNavigatorsDo) {
   }
 }
 
+TEST(AlmanacCommands, TheTableNamesTheInstantToTheSecond) {
+  struct Case {
+    const char* time;
+    const char* header;
+  };
+  const Case cases[] = {
+      {"0", "Sun  2024-01-05  00:00:00 UT1"},
+      {"6.5", "Sun  2024-01-05  06:30:00 UT1"},
+      {"6:05:07", "Sun  2024-01-05  06:05:07 UT1"},
+      {"6:05:07.6", "Sun  2024-01-05  06:05:08 UT1"},
+      {"23:59:59.6", "Sun  2024-01-05  23:59:59 UT1"},  // not 24:00:00, which is the next day
+      {"23.9999", "Sun  2024-01-05  23:59:59 UT1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    const Outcome o = run({"sun", "2024-1-5", c.time});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n')), c.header);
+  }
+}
+
 TEST(AlmanacCommands, DatesAndTimesInTheirAcceptedForms) {
   struct Case {
     const char *date, *time;
