@@ -169,7 +169,7 @@ const std::string kBuiltDataDir = STELNAV_BINARY_DIR "/data";
 TEST(AlmanacCommands, StarsAgreeWithErfa) {
   // ERFA's apparent place (eraAtci13: IAU 2006/2000A, aberration, light deflection) of the
   // stars' ICRS places at epoch J2000.0 with their proper motions as SIMBAD gives them
-  // (Hipparcos), the Greenwich hour angle as the Earth rotation angle less the CIRS right
+  // (Hipparcos; the magnitudes are Hipparcos's V), the Greenwich hour angle as the Earth rotation angle less the CIRS right
   // ascension, the sidereal hour angle as 360 less the right ascension of the true equinox.
   // Bounds in minutes of arc, just above the largest differences over all catalogue stars and
   // 1980..2050 (tests/stars): 0.35' in hour angle (most of it the linear sidereal time of the
@@ -191,6 +191,9 @@ TEST(AlmanacCommands, StarsAgreeWithErfa) {
        -0.62, 0.40},
       {"rigil kentaurus", "RIGIL KENTAURUS", 14.0 + 39.0 / 60 + 36.49400 / 3600, -(60.0 + 50.0 / 60 + 2.3737 / 3600),
        -3679.25, 473.67, -0.01, 0.40},
+      // Right ascension near 0 h: the sidereal hour angle near 360 stays below it.
+      {"alpheratz", "ALPHERATZ", 0.0 + 8.0 / 60 + 23.25988 / 3600, 29.0 + 5.0 / 60 + 25.5520 / 3600, 137.46, -163.44,
+       2.07, 0.40},
       {"polaris", "POLARIS", 2.0 + 31.0 / 60 + 49.09 / 3600, 89.0 + 15.0 / 60 + 50.8 / 3600, 44.48, -11.85, 1.97,
        1.9},
   };
