@@ -169,8 +169,9 @@ const std::string kBuiltDataDir = STELNAV_BINARY_DIR "/data";
 TEST(AlmanacCommands, StarsAgreeWithErfa) {
   // ERFA's apparent place (eraAtci13: IAU 2006/2000A, aberration, light deflection) of the
   // stars' ICRS places at epoch J2000.0 with their proper motions as SIMBAD gives them
-  // (Hipparcos; the magnitudes are Hipparcos's V), the Greenwich hour angle as the Earth rotation angle less the CIRS right
-  // ascension, the sidereal hour angle as 360 less the right ascension of the true equinox.
+  // (Hipparcos; the magnitudes are Hipparcos's V), the Greenwich hour angle as the Earth
+  // rotation angle less the CIRS right ascension, the sidereal hour angle as 360 less the right
+  // ascension of the true equinox.
   // Bounds in minutes of arc, just above the largest differences over all catalogue stars and
   // 1980..2050 (tests/stars): 0.35' in hour angle (most of it the linear sidereal time of the
   // sun routine), 1.65' for Polaris, 0.025' in declination.
