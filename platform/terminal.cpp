@@ -35,6 +35,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -290,8 +291,29 @@ TerminalBackend::TerminalBackend(const TerminalConfig& config) : config_(config)
   ::nodelay(stdscr, TRUE);
   ::intrflush(stdscr, FALSE);
   ::set_escdelay(25);
-  // Keys typed while the probe waited: read first, in their order.
-  for (auto c = typed.rbegin(); c != typed.rend(); ++c) ::ungetch(static_cast<unsigned char>(*c));
+  // Keys typed while the probe waited are read first, in their order. Curses hands back what is
+  // pushed back as it is, so the terminal's key sequences (F1, the arrows ...) are turned into
+  // its key codes here: the shortest sequence that names a key (curses also names a key by any
+  // longer string that starts with its sequence).
+  std::vector<int> typed_keys;
+  for (std::size_t i = 0; i < typed.size();) {
+    int code = 0;
+    std::size_t length = 1;
+    if (typed[i] == '\x1b') {
+      const std::size_t longest = std::min<std::size_t>(typed.size() - i, 16);
+      for (std::size_t n = 2; n <= longest && code <= 0; ++n) {
+        code = ::key_defined(typed.substr(i, n).c_str());
+        length = n;
+      }
+    }
+    if (code <= 0) {
+      code = static_cast<unsigned char>(typed[i]);
+      length = 1;
+    }
+    typed_keys.push_back(code);
+    i += length;
+  }
+  for (auto c = typed_keys.rbegin(); c != typed_keys.rend(); ++c) ::ungetch(*c);
 
   for (int c = 0; c < 256; ++c) {
     const char32_t u = cp437_to_unicode(static_cast<unsigned char>(c));
