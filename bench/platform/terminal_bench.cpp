@@ -139,10 +139,12 @@ BENCHMARK(BM_StartupToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(30
 
 #ifdef STELNAV_DEMO
 // A whole program (the platform demo): fork, exec, option parsing, the machine with its screen,
-// mouse driver and graphics device, the sixel probe answered at once by the terminal (as a VT220
-// without sixel), taking over the terminal, until its first screen has arrived (its last text is
-// the key help on row 25).
+// mouse driver and graphics device, taking over the terminal, until its first screen has arrived
+// (its last text is the key help on row 25). Argument 1: the program asks the terminal for sixel
+// first, and the terminal answers at once (as a VT220 without sixel); 0: half blocks are forced
+// and nothing is asked.
 void BM_ProgramStartToFirstScreen(benchmark::State& state) {
+  const bool probe = state.range(0) == 1;
   for (auto _ : state) {
     winsize ws{25, 80, 0, 0};
     int master = -1;
@@ -152,6 +154,7 @@ void BM_ProgramStartToFirstScreen(benchmark::State& state) {
       ::unsetenv("LINES");
       ::unsetenv("COLUMNS");
       for (const char* name : {"TMUX", "STY", "STELNAV_GRAPHICS"}) ::unsetenv(name);
+      if (!probe) ::setenv("STELNAV_GRAPHICS", "halfblocks", 1);
       ::execl(STELNAV_DEMO, STELNAV_DEMO, static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -178,7 +181,7 @@ void BM_ProgramStartToFirstScreen(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ProgramStartToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ProgramStartToFirstScreen)->ArgName("probe")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 #endif
 
 }  // namespace
