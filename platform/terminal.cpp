@@ -666,7 +666,7 @@ TerminalConfig terminal_config(const Options& options) {
   config.mouse = !options.no_mouse;
   config.clock = options.clock;
   config.graphics = halfblock_encoder();
-  const auto set = [](const char* name) {
+  const auto is_set = [](const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
   };
@@ -677,7 +677,7 @@ TerminalConfig terminal_config(const Options& options) {
   } else if (choice == "sixel") {
     config.sixel = SixelUse::Always;
   } else {
-    config.sixel = set("TMUX") || set("STY") ? SixelUse::Never : SixelUse::Detect;
+    config.sixel = is_set("TMUX") || is_set("STY") ? SixelUse::Never : SixelUse::Detect;
   }
   return config;
 }
