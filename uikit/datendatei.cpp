@@ -1,0 +1,121 @@
+#include "uikit/datendatei.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <utility>
+
+#include "navcore/datafile.h"
+#include "platform/errors.h"
+#include "uikit/reading.h"
+#include "uikit/zeichnen.h"
+
+namespace uikit {
+
+namespace {
+
+constexpr std::string_view kCatalogue = "OPTSTERN.DAT";
+constexpr int kTextColumn = 6;  // window column of the notice lines (screen column 9)
+constexpr std::size_t kTextWidth = 66;
+
+using NoticeLine = std::pair<int, std::string>;  // window row, text
+
+// The red notice window on columns 4..78, rows 4..23 with its lines; waits for Return (a key or
+// the left button; other keys are ignored). The text window is the whole screen afterwards.
+// Returns the saved screen under the window, when it could be saved.
+std::optional<platform::SavedWindow> notice(Kit& k, const std::vector<NoticeLine>& lines) {
+  auto saved = k.scr.SAVEWINDOW(4, 4, 78, 23);
+  set_kit_frame(k);
+  k.scr.FRAMEWINDOW(4, 4, 78, 23, 0x47, 0x47, "   ERROR   ");
+  FENSTER(k, 5, 77, 5, 22);
+  k.scr.WINDOW(4, 4, 78, 23);
+  for (const auto& [row, text] : lines) {
+    k.scr.GOTOXY(kTextColumn, row);
+    k.scr.WRITE(text);
+  }
+  char C = 0;
+  int I = 0, X = 0, Y = 0, BUT = 0;
+  do {
+    LIESZEICHEN_3(k, C, I, X, Y, BUT);
+  } while (C != kReturn);
+  k.scr.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
+  return saved;
+}
+
+// The end of the program after a notice: a cleared screen in grey on black, exit code 1.
+[[noreturn]] void end_program(Kit& k) {
+  k.scr.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
+  k.scr.TEXTBACKGROUND(0);
+  k.scr.TEXTCOLOR(7);
+  k.scr.CLRSCR();
+  throw platform::Halt{1};
+}
+
+// `text` cut into lines of at most `width` characters, broken at blanks where it can.
+std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
+  std::vector<std::string> out;
+  while (text.size() > width) {
+    std::size_t cut = text.rfind(' ', width);
+    if (cut == std::string_view::npos || cut == 0) cut = width;
+    out.emplace_back(text.substr(0, cut));
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+  if (!text.empty()) out.emplace_back(text);
+  return out;
+}
+
+}  // namespace
+
+void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what) {
+  // The reason without the file's name in front, which the first line gives.
+  const std::string prefix = std::string(DATEINAME) + " is damaged: ";
+  if (what.substr(0, prefix.size()) == prefix) what.remove_prefix(prefix.size());
+  std::vector<NoticeLine> lines = {{6, "The file of data :   " + std::string(DATEINAME) + "   is damaged:"}};
+  int row = 8;
+  for (auto& part : wrapped(what, kTextWidth)) {
+    if (row > 9) break;
+    lines.emplace_back(row++, part);
+  }
+  lines.emplace_back(11, "The file is left as it is; the program can't run with it.");
+  lines.emplace_back(14, "...........please press RETURN ! .................");
+  notice(k, lines);
+  end_program(k);
+}
+
+void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
+  if (auto name = navcore::data_file_name(MENU)) {
+    DATEINAME = *name;
+    if (navcore::data_file_missing(DATEINAME)) {
+      auto saved = notice(k, {
+          {6, "Datei of data :   " + DATEINAME + " is not available."},
+          {8, "The datei of data will be build by the program."},
+          {9, "The elements of datei will be set sero."},
+          {11, "A datei of data containt 8 blocks. "},
+          {14, "...........please press RETURN ! ................."},
+      });
+      if (saved) k.scr.RESTOREWINDOW(*saved);
+      navcore::create_data_file(DATEINAME);
+    } else {
+      // A damaged file is reported here, before anything reads past its end or writes to it.
+      navcore::EINGABE latest;
+      try {
+        navcore::find_latest_document(DATEINAME, latest);
+      } catch (const navcore::DataFileDamaged& e) {
+        DAMAGED_DATA_FILE(k, DATEINAME, e.what());
+      }
+    }
+  }
+
+  if (!std::ifstream(std::string(kCatalogue), std::ios::binary)) {
+    notice(k, {
+        {6, "The datei :    OPTSTERN.DAT   is not available."},
+        {7, "Now therefore the program can't run. "},
+        {11, "Quite the program !       Please press RETURN "},
+    });
+    end_program(k);
+  }
+  k.scr.GOTOXY(75, 23);
+  k.scr.WRITE(" OK");
+}
+
+}  // namespace uikit

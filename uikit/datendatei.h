@@ -1,0 +1,28 @@
+// The check of the data file and of the star catalogue at the start of a working program, with
+// the notices the user sees when one is missing or damaged.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "uikit/kit.h"
+
+namespace uikit {
+
+// For the letters M, A, S, F, K: DATEINAME := the letter's data file. A missing data file is
+// announced ("... is not available.", "... will be build by the program.") and, after Return,
+// created: eight zero records, the first marked as the latest. A data file that is damaged (not
+// eight records of 894 bytes with exactly one marked) is announced with what is wrong and, after
+// Return, the program ends with exit code 1; the file is not touched. Other letters leave
+// DATEINAME unchanged and skip the data file.
+// For every letter: when the star catalogue "OPTSTERN.DAT" cannot be opened, the notice says so
+// and, after Return, the program ends with exit code 1 on a cleared screen. Otherwise " OK" is
+// written at column 75, row 23.
+// Files are those of the current directory. Other file failures raise platform::IoError.
+void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME);
+
+// The notice of a damaged data file (DATEINAME and what is wrong), then, after Return, the end
+// of the program with exit code 1 on a cleared screen (platform::Halt).
+[[noreturn]] void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what);
+
+}  // namespace uikit
