@@ -338,7 +338,8 @@ std::string json(const Result& r) {
   j.number("gha", r.gha);
   j.number("dec", r.dec);
   j.number("sha", r.sha);
-  j.number("mag", r.mag);
+  // The catalogue holds magnitudes to two decimals; the 6-byte real's last bits are no data.
+  if (r.mag) j.number("mag", std::round(*r.mag * 100.0) / 100.0);
   j.number("hp", r.hp);
   j.number("sd", r.sd);
   j.number("mer_pass", r.mer_pass);
