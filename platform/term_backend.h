@@ -31,8 +31,8 @@ struct TerminalPicture {
 using GraphicsEncoder =
     std::function<TerminalPicture(const GraphicsFrame& frame, int cols, int rows)>;
 
-// The picture as half blocks over the 80 x 25 cells of the text screen, which every terminal with
-// the glyphs and 16 colours can show.
+// The picture as half blocks over the whole terminal (at least the 80 x 25 cells of the text
+// screen), which every terminal with the glyphs and 16 colours can show.
 GraphicsEncoder halfblock_encoder();
 
 // The picture as a sixel page from the top left corner, for a terminal whose character cells are

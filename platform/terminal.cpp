@@ -646,9 +646,13 @@ void TerminalBackend::resume() {
 }  // namespace
 
 GraphicsEncoder halfblock_encoder() {
-  return [](const GraphicsFrame& frame, int, int) {
-    const std::vector<HalfBlockCell> cells = render_halfblocks(frame, kScreenCols, kScreenRows);
-    return TerminalPicture{halfblock_bytes(cells, kScreenCols), kScreenCols, kScreenRows, 0, 0};
+  return [](const GraphicsFrame& frame, int cols, int rows) {
+    // The whole terminal, and never less than the text screen's 80 x 25 cells: a larger terminal
+    // shows the picture finer.
+    cols = std::max(cols, kScreenCols);
+    rows = std::max(rows, kScreenRows);
+    const std::vector<HalfBlockCell> cells = render_halfblocks(frame, cols, rows);
+    return TerminalPicture{halfblock_bytes(cells, cols), cols, rows, 0, 0};
   };
 }
 

@@ -570,6 +570,23 @@ TEST_F(TerminalOnPty, ProgramsShowGraphicsAsHalfBlocks) {
   EXPECT_THAT(out, HasSubstr("\x1b[25;1H")) << "rows placed from the top left";
 }
 
+TEST(HalfBlockEncoder, FillsALargerTerminal) {
+  // A terminal of 120 x 40 cells shows the picture over all of them, finer than over 80 x 25; a
+  // smaller one still gets the text screen's 80 x 25.
+  std::vector<std::uint8_t> pixels(640 * 480, 4);
+  const GraphicsFrame frame{640, 480, pixels.data(), {}};
+  const TerminalPicture large = halfblock_encoder()(frame, 120, 40);
+  EXPECT_EQ(large.cols, 120);
+  EXPECT_EQ(large.rows, 40);
+  std::size_t blocks = 0;
+  for (std::size_t at = large.bytes.find("▀"); at != std::string::npos; at = large.bytes.find("▀", at + 1)) ++blocks;
+  EXPECT_EQ(blocks, 120u * 40u);
+  EXPECT_THAT(large.bytes, HasSubstr("\x1b[40;1H")) << "the last row of the terminal";
+  const TerminalPicture small = halfblock_encoder()(frame, 70, 20);
+  EXPECT_EQ(small.cols, 80);
+  EXPECT_EQ(small.rows, 25);
+}
+
 TEST_F(TerminalOnPty, WithoutAnEncoderGraphicsShowNothing) {
   Backend& b = start();
   drain(master_);
