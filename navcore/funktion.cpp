@@ -47,9 +47,7 @@ bool SCHALTJAHR(double year) {
 }
 
 void UPCASESTR(std::string& s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : s) c = UPCASE(c);
 }
 
 }  // namespace navcore

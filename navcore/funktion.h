@@ -36,6 +36,8 @@ double RED(double x);
 double ROD(double x);
 // Leap year test of the years the input accepts (1980..2050): divisible by 4.
 bool SCHALTJAHR(double year);
+// Pascal's UpCase: a..z turned into A..Z, every other character unchanged.
+constexpr char UPCASE(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 // Every letter a..z turned into A..Z, other characters unchanged.
 void UPCASESTR(std::string& s);
 

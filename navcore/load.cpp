@@ -16,8 +16,6 @@ using pascal::Str;
 
 namespace {
 
-// Field lengths of the voyage mask, in mask order (day .. height of eye).
-constexpr std::size_t kVoyageLengths[15] = {2, 2, 4, 2, 2, 2, 2, 5, 1, 3, 5, 1, 4, 5, 4};
 // Field lengths of a sun-sight row (hour, minute, second, degrees, minutes, water, air).
 constexpr std::size_t kSunLengths[7] = {2, 2, 2, 2, 5, 5, 5};
 
@@ -47,6 +45,21 @@ int stored_index(double x, int lo, int hi, const STELVAR& v, const char* what) {
 
 }  // namespace
 
+void put_voyage_fields(EINGDSTYP& m, double time, double B, double L, double speed, double course) {
+  const HMS zeit = split_time(time);
+  m[3] = Str(zeit.h, 2, 0);
+  m[4] = Str(zeit.m, 2, 0);
+  m[5] = Str(zeit.s, 2, 0);
+  m[6] = Str(Int(std::fabs(B)), 2, 0);
+  m[7] = Str(Frac(std::fabs(B)) * 60.0, 5, 2);
+  m[8] = B < 0.0 ? "S" : "N";
+  m[9] = Str(Int(std::fabs(L)), 3, 0);
+  m[10] = Str(Frac(std::fabs(L)) * 60.0, 5, 2);
+  m[11] = L < 0.0 ? "W" : "E";
+  m[12] = Str(speed, 2, 1);
+  m[13] = Str(course, 3, 1);
+}
+
 void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
   const EINGABE& d = v.EINGABEDATEN;
   const char letter = v.MENUE;
@@ -66,25 +79,12 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
 
   // 2. The voyage mask.
   auto& m = v.STELO_EING;
-  const HMS zeit = split_time(d.RECZEIT());
-  const double B = d.RECBREITE();
-  const double L = d.RECLAENGE();
   m[0] = Str(d.RECDATUM(0), 2, 0);
   m[1] = Str(d.RECDATUM(1), 2, 0);
   m[2] = Str(d.RECDATUM(2), 4, 0);
-  m[3] = Str(zeit.h, 2, 0);
-  m[4] = Str(zeit.m, 2, 0);
-  m[5] = Str(zeit.s, 2, 0);
-  m[6] = Str(Int(std::fabs(B)), 2, 0);
-  m[7] = Str(Frac(std::fabs(B)) * 60.0, 5, 2);
-  m[8] = B < 0.0 ? "S" : "N";
-  m[9] = Str(Int(std::fabs(L)), 3, 0);
-  m[10] = Str(Frac(std::fabs(L)) * 60.0, 5, 2);
-  m[11] = L < 0.0 ? "W" : "E";
-  m[12] = Str(d.RECFAHRT(), 2, 1);
-  m[13] = Str(d.RECKURS(), 3, 1);
+  put_voyage_fields(m, d.RECZEIT(), d.RECBREITE(), d.RECLAENGE(), d.RECFAHRT(), d.RECKURS());
   m[14] = Str(d.RECAH(), 2, 1);
-  for (std::size_t i = 0; i < m.size(); ++i) m[i] = cut(m[i], kVoyageLengths[i]);
+  for (std::size_t i = 0; i < m.size(); ++i) m[i] = cut(m[i], kVoyageFieldLengths[i]);
 
   // 3. The last sight; the sight masks start empty.
   ASL = asl;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "navcore/fileio.h"
+#include "navcore/load.h"
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
 #include "navcore/writers.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr std::size_t kSlotLength = 255;
 constexpr char kConfigFile[] = "snv_conf.dat";
 
-// Field lengths of the voyage mask, in mask order (day .. height of eye).
-constexpr std::size_t kVoyageLengths[15] = {2, 2, 4, 2, 2, 2, 2, 5, 1, 3, 5, 1, 4, 5, 4};
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 double slot_value(const std::string& text) {
   double x = 0;
@@ -33,7 +30,7 @@ double slot_value(const std::string& text) {
 }  // namespace
 
 bool PARAMETER_JANEIN(char letter, std::string_view letters) {
-  return letters.find(upper(letter)) != std::string_view::npos;
+  return letters.find(UPCASE(letter)) != std::string_view::npos;
 }
 
 bool UEBERGABE_PARAMETER(std::string word, int index, std::string_view letters, PAR_SLOTS& slots) {
@@ -63,25 +60,13 @@ void FILL_RECORD(STELVAR& v, const std::vector<std::string>& words, CivilDate to
     // 4. The values, 5. the voyage mask prefilled from them and the date.
     READDISK = 2;
     for (std::size_t k = 1; k <= 5; ++k) v.ZAHL[k] = slot_value(slots[k - 1]);
-    const double Z = v.ZAHL[1], B = v.ZAHL[2], L = v.ZAHL[3], V = v.ZAHL[4], K = v.ZAHL[5];
-    const HMS zeit = split_time(Z);
     auto& m = v.STELO_EING;
     m[0] = Str(today.day, 2);
     m[1] = Str(today.month, 2);
     m[2] = Str(today.year, 4);
-    m[3] = Str(zeit.h, 2, 0);
-    m[4] = Str(zeit.m, 2, 0);
-    m[5] = Str(zeit.s, 2, 0);
-    m[6] = Str(Int(std::fabs(B)), 2, 0);
-    m[7] = Str(Frac(std::fabs(B)) * 60.0, 5, 2);
-    m[8] = B < 0.0 ? "S" : "N";
-    m[9] = Str(Int(std::fabs(L)), 3, 0);
-    m[10] = Str(Frac(std::fabs(L)) * 60.0, 5, 2);
-    m[11] = L < 0.0 ? "W" : "E";
-    m[12] = Str(V, 2, 1);
-    m[13] = Str(K, 3, 1);
+    put_voyage_fields(m, v.ZAHL[1], v.ZAHL[2], v.ZAHL[3], v.ZAHL[4], v.ZAHL[5]);
     for (std::size_t i = 0; i < 14; ++i) {
-      if (m[i].size() > kVoyageLengths[i]) m[i].resize(kVoyageLengths[i]);
+      if (m[i].size() > kVoyageFieldLengths[i]) m[i].resize(kVoyageFieldLengths[i]);
     }
   }
 

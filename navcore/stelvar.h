@@ -21,6 +21,9 @@ using FELD = std::array<std::array<double, 8>, 21>;
 
 // Mask data records: the field texts of an input mask, in mask order.
 using EINGDSTYP = std::array<std::string, 15>;  // voyage data (day .. height of eye)
+// The field lengths of the voyage mask: day, month, year, hour, minute, second, latitude degrees,
+// minutes, N/S, longitude degrees, minutes, E/W, speed, course, height of eye.
+inline constexpr std::array<std::size_t, 15> kVoyageFieldLengths = {2, 2, 4, 2, 2, 2, 2, 5, 1, 3, 5, 1, 4, 5, 4};
 using EINGSOND = std::array<std::string, 7>;    // one sun sight (h, min, s, deg, min, water, air)
 using EINGSTD = std::array<std::string, 5>;     // one star sight (name, min, s, deg, min)
 using KPDATEN = std::array<std::string, 4>;     // compass readings

@@ -59,13 +59,20 @@ std::string sixel_page(const GraphicsFrame& frame) {
 
 SixelProbeReply parse_sixel_probe_reply(std::string_view bytes) {
   SixelProbeReply reply;
-  for (std::size_t p = 0; p + 2 < bytes.size(); ++p) {
-    if (bytes[p] != '\x1B' || bytes[p + 1] != '[' || bytes[p + 2] != '?') continue;
+  constexpr std::string_view kAnswer = "\x1B[?";
+  std::size_t p = 0;
+  while (p < bytes.size()) {
+    const std::string_view rest = bytes.substr(p);
+    if (rest.substr(0, kAnswer.size()) != kAnswer) {
+      if (rest.size() < kAnswer.size() && kAnswer.substr(0, rest.size()) == rest) break;  // the start of an answer
+      reply.other += bytes[p++];
+      continue;
+    }
     // Parameters: digits separated by ';', up to the final byte.
     std::vector<long> params;
     long value = 0;
     bool have_digit = false;
-    std::size_t q = p + 3;
+    std::size_t q = p + kAnswer.size();
     for (; q < bytes.size(); ++q) {
       const char c = bytes[q];
       if (c >= '0' && c <= '9') {
@@ -94,7 +101,7 @@ SixelProbeReply parse_sixel_probe_reply(std::string_view bytes) {
       reply.width = static_cast<int>(params[2]);
       reply.height = static_cast<int>(params[3]);
     }
-    p = q;
+    p = q + 1;
   }
   return reply;
 }

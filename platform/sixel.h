@@ -30,10 +30,12 @@ struct SixelProbeReply {
   bool sixel = false;     // the terminal is a VT220 or later (62..69) listing feature 4, sixel
   int width = 0;          // the sixel area in pixels from the geometry answer; 0 when unknown
   int height = 0;
+  std::string other;      // the bytes that belong to no answer (keys typed meanwhile), in order
 };
 
 // Reads the bytes the terminal answered so far (anything else in between, such as keys typed
-// meanwhile, is passed over). The geometry answer CSI ? 2 ; 0 ; W ; H S gives the size; any
+// meanwhile, is passed over and kept in `other`; an answer not yet complete at the end is
+// neither). The geometry answer CSI ? 2 ; 0 ; W ; H S gives the size; any
 // other geometry answer leaves it unknown. The device attributes answer is CSI ? P1 ; ... c.
 SixelProbeReply parse_sixel_probe_reply(std::string_view bytes);
 

@@ -16,17 +16,36 @@ namespace platform {
 struct Options;
 
 // A graphics screen made into terminal output (sixel or half blocks): the bytes, written as they
-// are from the top left cell, and the cells they cover (so that mouse reports over the picture
-// turn into pixel units).
+// are from the top left cell, and how mouse reports over the picture turn into pixel units: the
+// cells cols x rows from the top left span width x height pixels (0: the frame's size), so that
+// cell (c, r), 0-based, is pixel (c * width / cols, r * height / rows).
 struct TerminalPicture {
   std::string bytes;
   int cols = 0;
   int rows = 0;
+  int width = 0;
+  int height = 0;
 };
 
 // Makes the picture for a terminal of cols x rows cells. Empty bytes: nothing is shown.
 using GraphicsEncoder =
     std::function<TerminalPicture(const GraphicsFrame& frame, int cols, int rows)>;
+
+// The picture as half blocks over the whole terminal (at least the 80 x 25 cells of the text
+// screen), which every terminal with the glyphs and 16 colours can show.
+GraphicsEncoder halfblock_encoder();
+
+// The picture as a sixel page from the top left corner, for a terminal whose character cells are
+// cell_width x cell_height pixels (mouse reports then give the pixel at the top left of their
+// cell). With a cell size of 0 the picture is taken as lying over the 80 x 25 cells.
+GraphicsEncoder sixel_encoder(int cell_width, int cell_height);
+
+// Whether graphics screens are shown as sixel pictures.
+enum class SixelUse {
+  Never,   // keep `graphics` as given
+  Detect,  // ask the terminal at start-up; sixel pictures when it answers that it draws them
+  Always   // sixel pictures; the terminal is asked only for its cell size
+};
 
 struct TerminalConfig {
   int in_fd = 0;
@@ -36,8 +55,18 @@ struct TerminalConfig {
   std::optional<DateTime> clock;  // the run's clock starts there (--clock)
   GraphicsEncoder graphics;    // empty: graphics screens are not shown
   int idle_sleep_ms = 25;      // how long an empty poll sleeps once the program only waits
+  // Start-up, before curses reads the terminal: the sixel probe (device attributes and the
+  // graphics geometry) is sent and its answer awaited for at most probe_timeout_ms. When sixel is
+  // in use, the sixel encoder replaces `graphics`. Keys typed meanwhile are kept as input.
+  SixelUse sixel = SixelUse::Never;
+  int probe_timeout_ms = 200;
 };
 
+// The configuration of a program run in the terminal on standard input and output. Graphics
+// screens: half blocks, or sixel pictures when the terminal answers that it draws them; not asked
+// inside tmux or screen ($TMUX or $STY set), which answer for themselves and do not pass sixel
+// pictures on, nor without a graphics adapter (--no-graphics). The environment variable
+// STELNAV_GRAPHICS=sixel or =halfblocks forces one (any other value: the choice above).
 TerminalConfig terminal_config(const Options& options);
 
 // Takes over the terminal on config.in_fd / config.out_fd. Throws std::runtime_error when they are

@@ -17,6 +17,12 @@
 // a program that polls in a loop costs next to nothing. Readings of the mouse driver poll the same
 // way, and present the picture before they sleep.
 //
+// Graphics: a graphics screen goes through the configured encoder (half blocks, or a sixel page
+// when the terminal draws sixel pictures, found out at start-up by asking it before curses reads
+// the terminal) and is written past curses; the screen is cleared first when graphics come on, and
+// the text cells are drawn again in full when text comes back. Mouse reports over the picture are
+// turned into its pixels.
+//
 // Modes turned on here (beyond what curses manages): xterm's "any motion" mouse reporting (1003)
 // and "Esc for Meta" (1036). They are turned off on every way out and sent again after a child
 // program had the terminal.
@@ -25,12 +31,16 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <stdexcept>
@@ -41,6 +51,7 @@
 #include "platform/cp437.h"
 #include "platform/halfblock.h"
 #include "platform/machine.h"
+#include "platform/sixel.h"
 #include "platform/term_backend.h"
 #include "platform/term_input.h"
 #include "platform/term_restore.h"
@@ -77,6 +88,65 @@ void write_fd(int fd, const std::string& bytes) {
     p += w;
     n -= static_cast<std::size_t>(w);
   }
+}
+
+// What the terminal said to the sixel probe, and the size of its character cells in pixels (0
+// when it did not tell).
+struct ProbeAnswer {
+  SixelProbeReply reply;
+  int cell_width = 0;
+  int cell_height = 0;
+};
+
+// Sends the sixel probe and reads the answer until the device attributes answer ends it or
+// timeout_ms have passed (a terminal that does not answer costs that long, once). The terminal
+// neither echoes nor waits for a line meanwhile; its modes are put back after. The cell size
+// comes from the pixel size the terminal gives its window (TIOCGWINSZ) where it does, else from
+// the sixel area of the geometry answer: the window's size may exceed the largest sixel picture
+// the terminal allows, and is then not its sixel area.
+ProbeAnswer probe_terminal(int in_fd, int out_fd, int timeout_ms) {
+  ProbeAnswer answer;
+  termios saved{};
+  if (::tcgetattr(in_fd, &saved) != 0) return answer;
+  termios quiet = saved;
+  quiet.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  quiet.c_cc[VMIN] = 0;
+  quiet.c_cc[VTIME] = 0;
+  ::tcsetattr(in_fd, TCSANOW, &quiet);
+  write_fd(out_fd, std::string(kSixelProbe));
+
+  std::string bytes;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) break;
+    pollfd p{in_fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) break;
+    char buf[256];
+    const ssize_t n = ::read(in_fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+    if (parse_sixel_probe_reply(bytes).complete) break;
+  }
+  ::tcsetattr(in_fd, TCSANOW, &saved);
+  answer.reply = parse_sixel_probe_reply(bytes);
+
+  winsize ws{};
+  if (::ioctl(out_fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    if (ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+      answer.cell_width = ws.ws_xpixel / ws.ws_col;
+      answer.cell_height = ws.ws_ypixel / ws.ws_row;
+    } else if (answer.reply.width > 0 && answer.reply.height > 0) {
+      answer.cell_width = answer.reply.width / ws.ws_col;
+      answer.cell_height = answer.reply.height / ws.ws_row;
+    }
+  }
+  return answer;
 }
 
 // Reads curses input without waiting.
@@ -161,6 +231,7 @@ class TerminalBackend final : public Backend {
   bool too_small_ = false;
 
   bool graphics_shown_ = false;
+  bool graphics_clear_ = false;  // clear the screen before the next picture
   GraphicsFrame graphics_{};
   std::vector<std::uint8_t> graphics_pixels_;
 
@@ -186,6 +257,16 @@ TerminalBackend::TerminalBackend(const TerminalConfig& config) : config_(config)
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(::nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 
+  // Asked before curses reads the terminal, so that the answer does not arrive as keys.
+  std::string typed;
+  if (config_.sixel != SixelUse::Never) {
+    const ProbeAnswer answer = probe_terminal(config_.in_fd, config_.out_fd, config_.probe_timeout_ms);
+    if (config_.sixel == SixelUse::Always || answer.reply.sixel) {
+      config_.graphics = sixel_encoder(answer.cell_width, answer.cell_height);
+    }
+    typed = answer.reply.other;
+  }
+
   const int out_copy = ::dup(config_.out_fd);
   const int in_copy = ::dup(config_.in_fd);
   out_file_ = out_copy >= 0 ? ::fdopen(out_copy, "w") : nullptr;
@@ -210,6 +291,29 @@ TerminalBackend::TerminalBackend(const TerminalConfig& config) : config_(config)
   ::nodelay(stdscr, TRUE);
   ::intrflush(stdscr, FALSE);
   ::set_escdelay(25);
+  // Keys typed while the probe waited are read first, in their order. Curses hands back what is
+  // pushed back as it is, so the terminal's key sequences (F1, the arrows ...) are turned into
+  // its key codes here: the shortest sequence that names a key (curses also names a key by any
+  // longer string that starts with its sequence).
+  std::vector<int> typed_keys;
+  for (std::size_t i = 0; i < typed.size();) {
+    int code = 0;
+    std::size_t length = 1;
+    if (typed[i] == '\x1b') {
+      const std::size_t longest = std::min<std::size_t>(typed.size() - i, 16);
+      for (std::size_t n = 2; n <= longest && code <= 0; ++n) {
+        code = ::key_defined(typed.substr(i, n).c_str());
+        length = n;
+      }
+    }
+    if (code <= 0) {
+      code = static_cast<unsigned char>(typed[i]);
+      length = 1;
+    }
+    typed_keys.push_back(code);
+    i += length;
+  }
+  for (auto c = typed_keys.rbegin(); c != typed_keys.rend(); ++c) ::ungetch(*c);
 
   for (int c = 0; c < 256; ++c) {
     const char32_t u = cp437_to_unicode(static_cast<unsigned char>(c));
@@ -384,6 +488,7 @@ void TerminalBackend::present_graphics(const GraphicsFrame& frame) {
   graphics_pixels_.assign(frame.pixels, frame.pixels + n);
   graphics_ = frame;
   graphics_.pixels = graphics_pixels_.data();
+  if (!graphics_shown_) graphics_clear_ = true;  // nothing of the text screen stays beside the picture
   graphics_shown_ = true;
   if (suspended_ || too_small_) return;
   render_graphics();
@@ -396,6 +501,11 @@ void TerminalBackend::render_graphics() {
   // redraw everything when text comes back.
   set_cursor_shape(CursorShape::Hidden);
   ::vidattr(A_NORMAL);
+  if (graphics_clear_) {
+    ::werase(stdscr);
+    ::clearok(curscr, TRUE);
+    graphics_clear_ = false;
+  }
   ::wnoutrefresh(stdscr);
   ::doupdate();
   picture.bytes += "\x1b[0m";
@@ -403,8 +513,9 @@ void TerminalBackend::render_graphics() {
   shown_valid_ = false;
   full_redraw_ = true;
   mouse_translator_.set_geometry({picture.cols > 0 ? picture.cols : COLS,
-                                  picture.rows > 0 ? picture.rows : LINES, graphics_.width,
-                                  graphics_.height});
+                                  picture.rows > 0 ? picture.rows : LINES,
+                                  picture.width > 0 ? picture.width : graphics_.width,
+                                  picture.height > 0 ? picture.height : graphics_.height});
 }
 
 void TerminalBackend::handle_resize() {
@@ -534,16 +645,44 @@ void TerminalBackend::resume() {
 
 }  // namespace
 
+GraphicsEncoder halfblock_encoder() {
+  return [](const GraphicsFrame& frame, int cols, int rows) {
+    // The whole terminal, and never less than the text screen's 80 x 25 cells: a larger terminal
+    // shows the picture finer.
+    cols = std::max(cols, kScreenCols);
+    rows = std::max(rows, kScreenRows);
+    const std::vector<HalfBlockCell> cells = render_halfblocks(frame, cols, rows);
+    return TerminalPicture{halfblock_bytes(cells, cols), cols, rows, 0, 0};
+  };
+}
+
+GraphicsEncoder sixel_encoder(int cell_width, int cell_height) {
+  return [cell_width, cell_height](const GraphicsFrame& frame, int cols, int rows) {
+    if (cell_width <= 0 || cell_height <= 0) {
+      return TerminalPicture{sixel_page(frame), kScreenCols, kScreenRows, 0, 0};
+    }
+    return TerminalPicture{sixel_page(frame), cols, rows, cols * cell_width, rows * cell_height};
+  };
+}
+
 TerminalConfig terminal_config(const Options& options) {
   TerminalConfig config;
   config.mouse = !options.no_mouse;
   config.clock = options.clock;
-  // A graphics screen as half blocks over the 80 x 25 cells of the text screen, which every
-  // terminal with the glyphs and 16 colours can show.
-  config.graphics = [](const GraphicsFrame& frame, int, int) {
-    const std::vector<HalfBlockCell> cells = render_halfblocks(frame, kScreenCols, kScreenRows);
-    return TerminalPicture{halfblock_bytes(cells, kScreenCols), kScreenCols, kScreenRows};
+  config.graphics = halfblock_encoder();
+  const auto is_set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
   };
+  const char* forced = std::getenv("STELNAV_GRAPHICS");
+  const std::string choice = forced != nullptr ? forced : "";
+  if (options.no_graphics || choice == "halfblocks") {
+    config.sixel = SixelUse::Never;
+  } else if (choice == "sixel") {
+    config.sixel = SixelUse::Always;
+  } else {
+    config.sixel = is_set("TMUX") || is_set("STY") ? SixelUse::Never : SixelUse::Detect;
+  }
   return config;
 }
 

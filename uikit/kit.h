@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "navcore/colours.h"
+#include "navcore/funktion.h"
 #include "platform/screen.h"
 #include "uikit/mouse.h"
 
@@ -70,7 +71,7 @@ void wait_input(Kit& k, char& C, int& I, int& X, int& Y, int& BUT, bool pixels,
 // upper right, lower left, upper left).
 void set_kit_frame(Kit& k);
 
-// Pascal's UpCase: a..z to A..Z, everything else unchanged.
-constexpr char upcase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+// Pascal's UpCase.
+using navcore::UPCASE;
 
 }  // namespace uikit

@@ -196,9 +196,9 @@ void MNU_LEISTE(Kit& k, int XX, int YY, int ANZMNUPKT, std::string_view HEADLINE
     if (CH == kReturn) MNU_NR = entry(XA).KEY;
     for (int i = 1; i <= n; ++i) {
       const char letter = hot_key(entry(i));
-      if (letter != 0 && upcase(letter) == upcase(CH)) {
+      if (letter != 0 && UPCASE(letter) == UPCASE(CH)) {
         MNU_NR = entry(i).KEY;
-        CH = upcase(CH);
+        CH = UPCASE(CH);
         break;
       }
     }

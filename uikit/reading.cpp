@@ -35,6 +35,14 @@ void LIESZEICHEN_3(Kit& k, char& C, int& I, int& X, int& Y, int& BUT) {
   wait_input(k, C, I, X, Y, BUT, /*pixels=*/false, /*quit_question=*/true);
 }
 
+void wait_for_escape(Kit& k) {
+  char C = 0;
+  int I = 0, X = 0, Y = 0, BUT = 0;
+  do {
+    LIESZEICHEN_3(k, C, I, X, Y, BUT);
+  } while (C != kEsc);
+}
+
 void GR_LIESZEICHEN(Kit& k, char& C, int& I, int& X, int& Y, int& BUT) {
   wait_input(k, C, I, X, Y, BUT, /*pixels=*/true, /*quit_question=*/false);
 }
@@ -60,11 +68,7 @@ void WERTANZEIGE(Kit& k, std::string_view FEHLER, int& TGL) {
   k.scr.GOTOXY(2, 3);
   k.scr.WRITE("... press ESC or right button ");
 
-  char C = 0;
-  int I = 0, X = 0, Y = 0, BUT = 0;
-  do {
-    LIESZEICHEN_3(k, C, I, X, Y, BUT);
-  } while (C != kEsc);
+  wait_for_escape(k);
 
   if (saved) k.scr.RESTOREWINDOW(*saved);
   closing_colours(k);
@@ -222,12 +226,12 @@ char JA_NEIN(Kit& k, int X, int Y, std::string_view FRAGE, char ANTWORT) {
     k.scr.GOTOXY(X1 + 1, Y);
     int I = 0, CX = 0, CY = 0, BUT = 0;
     LIESZEICHEN_3(k, C, I, CX, CY, BUT);
-    k.scr.WRITE(upcase(C));
+    k.scr.WRITE(UPCASE(C));
     if (C == kReturn) {
       if (CX == X1 + 3) C = A;
       if (CX == X1 + 1) C = D;
     }
-    C = upcase(C);
+    C = UPCASE(C);
     if (C == 3) throw platform::Halt{0};
     if (C == 'Y' || C == 'N') break;
     int tgl = 0;

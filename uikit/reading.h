@@ -48,6 +48,10 @@ char JA_NEIN(Kit& k, int X, int Y, std::string_view FRAGE, char ANTWORT);
 
 // The kit's key/mouse wait (see wait_input), with the Alt-X question.
 void LIESZEICHEN_3(Kit& k, char& C, int& I, int& X, int& Y, int& BUT);
+
+// Waits with LIESZEICHEN_3 until the Esc key or the right button (every other key or click is
+// ignored; Alt-X still offers to quit): the close of the kit's notice boxes.
+void wait_for_escape(Kit& k);
 // The same wait on a graphics screen: mouse positions in pixels, Alt-X returned like any other
 // extended key.
 void GR_LIESZEICHEN(Kit& k, char& C, int& I, int& X, int& Y, int& BUT);

@@ -81,14 +81,14 @@ char hemisphere(Kit& k, navcore::STELVAR& v, int field, char positive, char nega
   for (;;) {
     k.scr.SET_TEXTATTR(colours);
     k.scr.GOTOXY(column, f.Y);
-    k.scr.WRITE(upcase(letter));
-    if (upcase(letter) == positive || upcase(letter) == negative) break;
+    k.scr.WRITE(UPCASE(letter));
+    if (UPCASE(letter) == positive || UPCASE(letter) == negative) break;
     ERROR_WIND(k, message, false);
     k.scr.GOTOXY(column, f.Y);
     int I = 0, X = 0, Y = 0, BUT = 0;
     LIESZEICHEN_3(k, letter, I, X, Y, BUT);
   }
-  letter = upcase(letter);
+  letter = UPCASE(letter);
   text = std::string(1, letter);
   return letter;
 }

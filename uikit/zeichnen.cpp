@@ -47,11 +47,7 @@ void ERROR_WIND(Kit& k, std::string_view ERROR_STR, bool ERR) {
     k.scr.WRITE(kSecondLine);
     k.scr.TEXTCOLOR(static_cast<int>(k.FB.RAHM6));
   }
-  char C = 0;
-  int I = 0, X = 0, Y = 0, BUT = 0;
-  do {
-    LIESZEICHEN_3(k, C, I, X, Y, BUT);
-  } while (C != kEsc);
+  wait_for_escape(k);
   if (saved) k.scr.RESTOREWINDOW(*saved);
 }
 

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/sixel.h"
 #include "platform/term_backend.h"
 
 namespace {
@@ -139,8 +140,11 @@ BENCHMARK(BM_StartupToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(30
 #ifdef STELNAV_DEMO
 // A whole program (the platform demo): fork, exec, option parsing, the machine with its screen,
 // mouse driver and graphics device, taking over the terminal, until its first screen has arrived
-// (its last text is the key help on row 25).
+// (its last text is the key help on row 25). Argument 1: the program asks the terminal for sixel
+// first, and the terminal answers at once (as a VT220 without sixel); 0: half blocks are forced
+// and nothing is asked.
 void BM_ProgramStartToFirstScreen(benchmark::State& state) {
+  const bool probe = state.range(0) == 1;
   for (auto _ : state) {
     winsize ws{25, 80, 0, 0};
     int master = -1;
@@ -149,17 +153,25 @@ void BM_ProgramStartToFirstScreen(benchmark::State& state) {
       ::setenv("TERM", "xterm-256color", 1);
       ::unsetenv("LINES");
       ::unsetenv("COLUMNS");
+      for (const char* name : {"TMUX", "STY", "STELNAV_GRAPHICS"}) ::unsetenv(name);
+      if (!probe) ::setenv("STELNAV_GRAPHICS", "halfblocks", 1);
       ::execl(STELNAV_DEMO, STELNAV_DEMO, static_cast<char*>(nullptr));
       ::_exit(127);
     }
     std::string seen;
     char buf[4096];
+    bool answered = false;
     while (seen.find("Esc end") == std::string::npos) {
       pollfd p{master, POLLIN, 0};
       if (::poll(&p, 1, 2000) <= 0) break;
       const ssize_t n = ::read(master, buf, sizeof buf);
       if (n <= 0) break;
       seen.append(buf, static_cast<std::size_t>(n));
+      if (!answered && seen.find(platform::kSixelProbe) != std::string::npos) {
+        const char answer[] = "\x1b[?62;1;6c";
+        if (::write(master, answer, sizeof answer - 1) < 0) break;
+        answered = true;
+      }
     }
     state.PauseTiming();
     ::kill(pid, SIGTERM);
@@ -169,7 +181,7 @@ void BM_ProgramStartToFirstScreen(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ProgramStartToFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ProgramStartToFirstScreen)->ArgName("probe")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 #endif
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <sstream>
 
+#include "demo/test_picture.h"
+#include "platform/graphics.h"
+#include "platform/png.h"
 #include "tests/e2e/run_program.h"
 
 namespace {
@@ -80,7 +83,7 @@ TEST_F(Demo, KeysAreListedAndShownOnTheLastLine) {
             "│                                                                              │\n"
             "╘══════════════════════════════════════════════════════════════════════════════╛\n"
             "  Last: key #0,45                                                               \n"
-            "  F2 popup window   Esc end                                                     \n");
+            "  F2 popup window   F3 graphics   Esc end                                       \n");
 }
 
 TEST_F(Demo, MouseEventsInTextCells) {
@@ -107,7 +110,7 @@ TEST_F(Demo, WithoutAMouseOnlyKeysArrive) {
             "│ key #107 'k'                                                                 │\n"
             "│                                                                              │\n");
   EXPECT_EQ(rows(dumps[0], 25, 25),
-            "  F2 popup window   Esc end   (no mouse)                                        \n");
+            "  F2 popup window   F3 graphics   Esc end   (no mouse)                          \n");
 }
 
 TEST_F(Demo, PopupWindowPutsBackTheCellsUnderIt) {
@@ -174,6 +177,89 @@ TEST_F(Demo, AttributesOfTheFrameAndTitle) {
   std::string want;
   for (int c = 1; c <= 80; ++c) want += (c >= 27 && c <= 53) ? "1f" : "1e";  // title at 27..53
   EXPECT_EQ(row1, want);
+}
+
+// The device's framebuffer with the demo's picture drawn on it, as a test builds it for itself.
+struct Picture {
+  Picture() {
+    int driver = platform::DETECT, mode = 0;
+    g.INITGRAPH(driver, mode, "");
+    demo::draw_test_picture(g);
+  }
+  platform::Graphics g;
+};
+
+// Pixels of the PNG that differ from the framebuffer (all of them when the sizes differ), and the
+// palette compared entry by entry.
+std::size_t differing_pixels(const platform::PngImage& png, const platform::Graphics& g) {
+  const platform::GraphicsFrame f = g.frame();
+  const std::size_t n = static_cast<std::size_t>(f.width) * static_cast<std::size_t>(f.height);
+  if (png.width != f.width || png.height != f.height || png.pixels.size() != n) return n;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < n; ++i) differing += png.pixels[i] != f.pixels[i];
+  for (std::size_t i = 0; i < 16; ++i) {
+    SCOPED_TRACE(testing::Message() << "palette entry " << i);
+    EXPECT_EQ(png.palette[i], f.palette[i]);
+  }
+  return differing;
+}
+
+TEST_F(Demo, F3ShowsTheTestPictureWithThePointerInPixelsAndTheTextScreenComesBack) {
+  ProgramRun r = run(
+      "<Move 10,5> <Dump> <F3> <Dump> <Move 300,200> <Dump> <Click 639,479> <Dump> \"x\" <Dump> <Esc>",
+      {"--attrs"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 5u);
+  EXPECT_EQ(dumps[1].header, "--- graphics 2 dump.txt.2.png ---");
+  EXPECT_EQ(dumps[2].header, "--- graphics 3 dump.txt.3.png ---");
+  EXPECT_EQ(dumps[3].header, "--- graphics 4 dump.txt.4.png ---");
+
+  // On the graphics screen the pointer is in pixels; a click reads as down once.
+  struct Shot {
+    const char* file;
+    int x, y, buttons;  // the pointer written on the picture; x < 0: none yet
+  };
+  const Shot shots[] = {{"dump.txt.2.png", -1, 0, 0},
+                        {"dump.txt.3.png", 300, 200, 0},
+                        {"dump.txt.4.png", 639, 479, 1}};
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.file);
+    Picture want;
+    if (shot.x >= 0) demo::draw_pointer(want.g, shot.x, shot.y, shot.buttons);
+    EXPECT_EQ(differing_pixels(platform::read_png(dir.file(shot.file)), want.g), 0u);
+  }
+
+  // The text screen as it was, with F3 listed; the pointer's moves over the picture are not.
+  EXPECT_EQ(dumps[0].header, "--- screen 1 cursor 29,24 ---");
+  EXPECT_EQ(dumps[4].header, "--- screen 5 cursor 18,24 ---");
+  ASSERT_EQ(dumps[4].lines.size(), 50u);
+  ASSERT_EQ(dumps[0].lines.size(), 50u);
+  for (std::size_t i = 0; i < 50; ++i) {
+    SCOPED_TRACE(testing::Message() << "dump line " << i + 1);
+    if (i == 3) {
+      EXPECT_EQ(dumps[4].lines[i],
+                "│ key #0,61                                                                    │");
+      EXPECT_EQ(dumps[0].lines[i],
+                "│                                                                              │");
+    } else if (i == 23) {
+      EXPECT_EQ(dumps[4].lines[i],
+                "  Last: key #0,61                                                               ");
+    } else {
+      EXPECT_EQ(dumps[4].lines[i], dumps[0].lines[i]);
+    }
+  }
+  EXPECT_EQ(rows(dumps[4], 3, 3),
+            "│ mouse 10,5 buttons 0                                                         │\n");
+}
+
+TEST_F(Demo, F3WithoutAGraphicsAdapterShowsANotice) {
+  ProgramRun r = run("<F3> <Dump> <Esc>", {"--no-graphics"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0].header, "--- screen 1 cursor 18,24 ---");
+  EXPECT_EQ(rows(dumps[0], 2, 3),
+            "│ Keys and mouse events:                               F3: no graphics adapter │\n"
+            "│ key #0,61                                                                    │\n");
 }
 
 TEST_F(Demo, KeysFromStandardInputAndDumpsToStandardOutput) {

@@ -34,7 +34,8 @@ inline std::string find_program(const std::string& name) {
   return {};
 }
 
-// A child process, ended by its id when the object goes.
+// A child process, ended by its id when the object goes. Its environment is this process's with
+// the entries of env_extra: "NAME=value" sets NAME, a bare "NAME" removes it.
 class Child {
  public:
   Child(const std::vector<std::string>& args, const std::vector<std::string>& env_extra,
@@ -42,12 +43,14 @@ class Child {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> env_store(env_extra);
+    std::vector<std::string> env_store;
+    for (const auto& x : env_extra)
+      if (x.find('=') != std::string::npos) env_store.push_back(x);
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string entry = *e;
+      const std::string name = entry.substr(0, entry.find('='));
       bool replaced = false;
-      for (const auto& x : env_extra)
-        replaced |= entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
+      for (const auto& x : env_extra) replaced |= x.substr(0, x.find('=')) == name;
       if (!replaced) env_store.push_back(entry);
     }
     std::vector<char*> envp;

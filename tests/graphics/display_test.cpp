@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -120,6 +121,20 @@ TEST(SixelProbe, ParsesTheDeviceAttributesAndTheGeometryAnswers) {
     EXPECT_EQ(r.height, c.height);
   }
   EXPECT_EQ(platform::kSixelProbe, "\x1B[?2;1;0S\x1B[c");
+
+  // Keys typed while the answers came are kept, in order; a partial answer at the end is none.
+  const std::pair<std::string, std::string> typed[] = {
+      {"ab\x1B[A\x1B[?62;4;6c", "ab\x1B[A"},
+      {"q\x1BOP\x1B[?2;0;800;500S\x1B[?63;4cz", "q\x1BOPz"},
+      {"\x1B[?63;4c\x1B", ""},
+      {"x\x1B[?2;0;8", "x"},
+      {"x\x1B[", "x"},
+      {"\x1B[?1;2R\x1B[?62c", ""},
+  };
+  for (const auto& [bytes, other] : typed) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    EXPECT_EQ(platform::parse_sixel_probe_reply(bytes).other, other);
+  }
 }
 
 // A hand-made 16 x 8 frame in the default palette, four cells across and two down: each cell

@@ -1,29 +1,26 @@
-// The sixel path in a real terminal: the probe program draws the test picture with the graphics
-// device and writes it as a sixel page inside xterm (VT340 emulation) on a virtual X display; the
-// screen is photographed and compared pixel by pixel with the framebuffer written as PNG.
-// Skipped, with a message, only when Xvfb, xterm or ImageMagick is not installed.
-#include <fcntl.h>
-#include <png.h>
+// The sixel path in a real terminal: the platform demo runs in xterm (VT340 emulation) on a
+// virtual X display, finds out by itself that the terminal draws sixel pictures, and shows its F3
+// graphics screen; the screen is photographed and compared pixel by pixel with the device's own
+// framebuffer of the same picture. The pointer moved over the picture must show as the pixel at
+// the top left of its cell, and a key must bring back the text screen as it was.
+// Skipped, with a message, only when Xvfb, xterm, ImageMagick or xdotool is not installed.
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/graphics.h"
 #include "child_process.h"
+#include "demo/test_picture.h"
+#include "platform/graphics.h"
+#include "platform/png.h"
 #include "test_scene.h"
 
 namespace {
@@ -33,98 +30,166 @@ using graphics_test::Child;
 using graphics_test::find_program;
 using graphics_test::read_file;
 
-void write_png(const fs::path& file, const platform::GraphicsFrame& frame) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, f);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width), static_cast<png_uint_32>(frame.height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<std::size_t>(frame.width) * 3);
-  for (int y = 0; y < frame.height; ++y) {
-    for (int x = 0; x < frame.width; ++x) {
-      const platform::Rgb c = frame.palette[frame.pixels[y * frame.width + x] & 15];
-      row[3 * static_cast<std::size_t>(x)] = c.r;
-      row[3 * static_cast<std::size_t>(x) + 1] = c.g;
-      row[3 * static_cast<std::size_t>(x) + 2] = c.b;
+// xterm's text area starts 3 pixels in from the window's corner (border and inner margin); with
+// the 10 x 20 font, cell (c, r), 1-based, starts at (3 + 10 (c - 1), 3 + 20 (r - 1)).
+constexpr int kOrigin = 3;
+constexpr int kCellWidth = 10;
+constexpr int kCellHeight = 20;
+
+class SixelInXterm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xterm", "import", "compare", "convert", "xdotool"}) {
+      tools_.push_back(find_program(tool));
+      if (tools_.back().empty())
+        GTEST_SKIP() << tool << " is not installed (Xvfb, xterm, ImageMagick, xdotool); "
+                        "scripts/setup installs them";
     }
-    png_write_row(png, row.data());
+    dir_ = fs::temp_directory_path() / ("sixel_xterm_test." + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  std::fclose(f);
-}
 
-TEST(SixelInXterm, PictureOnTheTerminalIsTheFramebuffer) {
-  const std::string xvfb = find_program("Xvfb"), xterm = find_program("xterm"),
-                    import = find_program("import"), compare = find_program("compare");
-  if (xvfb.empty() || xterm.empty() || import.empty() || compare.empty())
-    GTEST_SKIP() << "Xvfb, xterm or ImageMagick (import, compare) is not installed; "
-                    "scripts/setup installs them";
-  const std::string probe = STELNAV_BINARY_DIR "/tests/graphics/graphics_display_probe";
-  ASSERT_EQ(access(probe.c_str(), X_OK), 0) << probe;
+  const std::string& tool(int i) const { return tools_[static_cast<std::size_t>(i)]; }
+  std::string file(const std::string& name) const { return (dir_ / name).string(); }
 
-  const fs::path dir = fs::temp_directory_path() / ("sixel_xterm_test." + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  // Runs an X client on the display and waits for it.
+  int x_client(const std::vector<std::string>& args, const std::string& out = "/dev/null") {
+    Child c(args, {display_}, out);
+    return c.wait();
+  }
 
-  platform::Graphics g;
-  int driver = platform::DETECT, mode = 0;
-  g.INITGRAPH(driver, mode, "");
-  graphics_test::draw_test_scene(g);
-  const fs::path expected = dir / "expected.png";
-  write_png(expected, g.frame());
+  // A photograph of the whole display; false when it could not be taken.
+  bool photograph(const std::string& shot) { return x_client({tool(2), "-window", "root", shot}) == 0; }
+
+  // Pixels of `a` that differ from `b` (fuzz in percent of a channel), -1 when not comparable.
+  long differing(const std::string& a, const std::string& b, const std::string& fuzz) {
+    const std::string metric = file("metric.txt");
+    Child cmp({tool(3), "-metric", "AE", "-fuzz", fuzz, a, b, "null:"}, {}, metric);
+    cmp.wait();
+    const std::string text = read_file(metric);
+    if (text.empty() || text[0] < '0' || text[0] > '9') return -1;
+    return std::strtol(text.c_str(), nullptr, 10);
+  }
+
+  // Photographs until ok(shot) holds or 20 s have passed.
+  bool photograph_until(const std::string& shot, const std::function<bool()>& ok) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      if (photograph(shot) && ok()) return true;
+    }
+    return false;
+  }
+
+  // The photograph with text rows covered (1-based), so that the rest can be compared.
+  std::string covered(const std::string& shot, const std::vector<int>& rows, const std::string& out) {
+    std::vector<std::string> args = {tool(4), shot, "-fill", "black"};
+    for (int r : rows) {
+      const int top = kOrigin + (r - 1) * kCellHeight;
+      args.push_back("-draw");
+      args.push_back("rectangle 0," + std::to_string(top) + " 1023," + std::to_string(top + kCellHeight - 1));
+    }
+    args.push_back(out);
+    Child c(args, {});
+    c.wait();
+    return out;
+  }
+
+  std::vector<std::string> tools_;
+  fs::path dir_;
+  std::string display_;
+};
+
+TEST_F(SixelInXterm, DemosGraphicsScreenIsTheFramebufferWithThePointerInPixels) {
+  const std::string demo = STELNAV_DEMO;
+  ASSERT_EQ(access(demo.c_str(), X_OK), 0) << demo;
+
+  // The pictures the screen must show: the test picture, then with the pointer on cell 31, 11.
+  const int pointer_col = 31, pointer_row = 11;
+  const int pointer_x = (pointer_col - 1) * kCellWidth, pointer_y = (pointer_row - 1) * kCellHeight;
+  const std::string scene = file("scene.png"), pointer = file("pointer.png");
+  {
+    platform::Graphics g;
+    int driver = platform::DETECT, mode = 0;
+    g.INITGRAPH(driver, mode, "");
+    graphics_test::draw_test_scene(g);
+    platform::write_png(scene, g.frame());
+    demo::draw_pointer(g, pointer_x, pointer_y, 0);
+    platform::write_png(pointer, g.frame());
+  }
 
   // A display of our own: Xvfb picks a free number and writes it to the pipe.
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  Child server({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+  Child server({tool(0), "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
                 "-nolisten", "tcp"},
-               {}, (dir / "xvfb.log").string());
+               {}, file("xvfb.log"));
   close(fds[1]);
   ASSERT_TRUE(server.started());
-  std::string display_number;
+  std::string number;
   pollfd pfd{fds[0], POLLIN, 0};
   while (poll(&pfd, 1, 10000) > 0) {
     char c = 0;
     if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-    display_number += c;
+    number += c;
   }
   close(fds[0]);
-  ASSERT_FALSE(display_number.empty()) << read_file(dir / "xvfb.log");
-  const std::string display = "DISPLAY=:" + display_number;
+  ASSERT_FALSE(number.empty()) << read_file(file("xvfb.log"));
+  display_ = "DISPLAY=:" + number;
 
-  Child terminal({xterm, "-ti", "vt340", "-geometry", "80x25+0+0", "-fn", "10x20", "-e", probe, "sixel"},
-                 {display}, (dir / "xterm.log").string());
+  // Without a window manager the keyboard goes to the window under the pointer: put it where the
+  // terminal will be. The demo must choose sixel by itself, as in any terminal outside tmux.
+  ASSERT_EQ(x_client({tool(5), "mousemove", "200", "200"}), 0);
+  Child terminal({tool(1), "-ti", "vt340", "-geometry", "80x25+0+0", "-fn", "10x20", "-e", demo},
+                 {display_, "TMUX", "STY", "STELNAV_GRAPHICS"}, file("xterm.log"));
   ASSERT_TRUE(terminal.started());
 
-  // Photograph until the picture is there (or 20 s have passed); the text area starts 3 pixels
-  // in from the window's corner (border and inner margin). Sixel colours are percentages, so a
-  // channel may come back one step off: the comparison allows 1 %.
-  const fs::path shot = dir / "shot.png";
-  const fs::path metric = dir / "metric.txt";
-  long differing = -1;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Child snap({import, "-window", "root", shot.string()}, {display});
-    if (snap.wait() != 0) continue;
-    Child cmp({compare, "-metric", "AE", "-fuzz", "1%", shot.string() + "[640x480+3+3]",
-               expected.string(), "null:"},
-              {}, metric.string());
-    cmp.wait();
-    differing = std::strtol(read_file(metric).c_str(), nullptr, 10);
-    if (read_file(metric).empty()) differing = -1;
-    if (differing == 0) break;
-  }
+  // The text screen is up when the middle of the list (cell 40, 12) shows its blue background.
+  const std::string text_before = file("text-before.png");
+  const std::string probe_colour = "%[fx:int(255*p{398,233}.r)] %[fx:int(255*p{398,233}.g)] "
+                                   "%[fx:int(255*p{398,233}.b)]";
+  const bool text_up = photograph_until(text_before, [&] {
+    const std::string colour = file("colour.txt");
+    Child c({tool(4), text_before, "-format", probe_colour, "info:"}, {}, colour);
+    c.wait();
+    int r = 0, g = 0, b = 0;
+    return std::sscanf(read_file(colour).c_str(), "%d %d %d", &r, &g, &b) == 3 && b > 100 && r < 80 && g < 80;
+  });
+  ASSERT_TRUE(text_up) << "no demo screen; the last photograph is " << text_before;
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(photograph(text_before));
+
+  // F3: the picture at the top left, exact but for the colour steps of sixel (percentages, so a
+  // channel may come back one step off: 1 % is allowed).
+  const std::string shot = file("shot.png");
+  const std::string area = shot + "[640x480+" + std::to_string(kOrigin) + "+" + std::to_string(kOrigin) + "]";
+  long off = -1;
+  ASSERT_EQ(x_client({tool(5), "key", "F3"}), 0);
+  EXPECT_TRUE(photograph_until(shot, [&] { return (off = differing(area, scene, "1%")) == 0; }))
+      << off << " pixels differ from the test picture; the last photograph is " << shot;
+
+  // The pointer moved onto cell 31, 11 reads as the pixel at the top left of that cell.
+  ASSERT_EQ(x_client({tool(5), "mousemove", std::to_string(kOrigin + pointer_x + kCellWidth / 2),
+                      std::to_string(kOrigin + pointer_y + kCellHeight / 2)}),
+            0);
+  EXPECT_TRUE(photograph_until(shot, [&] { return (off = differing(area, pointer, "1%")) == 0; }))
+      << off << " pixels differ from the picture with \"mouse " << pointer_x << "," << pointer_y
+      << " buttons 0\"; the last photograph is " << shot;
+
+  // Any key: the text screen as it was, nothing of the picture left; only the list's first row
+  // (F3 listed) and row 24 (the last event) are new.
+  ASSERT_EQ(x_client({tool(5), "key", "x"}), 0);
+  const std::string before_covered = covered(text_before, {3, 24}, file("text-before-covered.png"));
+  const std::string after_covered = file("text-after-covered.png");
+  EXPECT_TRUE(photograph_until(shot, [&] {
+    return (off = differing(covered(shot, {3, 24}, after_covered), before_covered, "0")) == 0;
+  })) << off << " pixels differ from the text screen before F3 (" << text_before
+      << "); the last photograph is " << shot;
+
   terminal.stop();
   server.stop();
-  EXPECT_EQ(differing, 0) << "pixels differing; the last screenshot is " << shot
-                          << ", the expected picture " << expected;
-  if (differing == 0) fs::remove_all(dir);
+  if (!HasFailure()) fs::remove_all(dir_);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <functional>
 
 #include "navcore/real48.h"
 #include "temp_dir.h"
@@ -55,6 +56,38 @@ STELVAR voyage(double hour) {
   v.RWK = 270;
   v.AH = 17;
   return v;
+}
+
+// Runs `body` where file permissions bind: in this process for an ordinary user; for root in a
+// child process that has given up root for the unprivileged user "nobody" (uid and gid 65534),
+// which owns `dir` for the purpose. `body` returns the number of failed checks.
+void where_permissions_bind(const std::filesystem::path& dir, const std::function<int()>& body) {
+  if (::geteuid() != 0) {
+    EXPECT_EQ(body(), 0);
+    return;
+  }
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    constexpr uid_t kNobody = 65534;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+      if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) ::_exit(100);
+    }
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+      ::_exit(101);
+    }
+    int failed = 0;
+    try {
+      failed = body();
+    } catch (...) {
+      failed = 102;
+    }
+    ::_exit(failed > 99 ? failed : failed > 0 ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed as an unprivileged user (100+: could not drop root)";
 }
 
 class DataFile : public ::testing::Test {
@@ -260,17 +293,18 @@ TEST_F(DataFile, MissingOrUnreadableFilesRaiseTheClassicErrors) {
     EXPECT_EQ(e.number(), 3);
   }
 
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   navcore::create_data_file(file);
   ::chmod(file.c_str(), 0);
   // A file that exists but cannot be read is not taken for missing (it would be created
   // afresh over the user's documents).
-  try {
-    navcore::data_file_missing(file);
-    ADD_FAILURE() << "no error";
-  } catch (const platform::IoError& e) {
-    EXPECT_EQ(e.number(), 5);
-  }
+  where_permissions_bind(dir.path(), [&] {
+    try {
+      navcore::data_file_missing(file);
+      return 1;  // no error
+    } catch (const platform::IoError& e) {
+      return e.number() == 5 ? 0 : 1;
+    }
+  });
 }
 
 TEST_F(DataFile, FilesInTheCurrentDirectoryByTheirBareNames) {
@@ -296,16 +330,19 @@ TEST_F(DataFile, PermissionsOfTheFileAreKept) {
 }
 
 TEST_F(DataFile, AReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   STELVAR v = started();
   ::chmod(file.c_str(), 0444);
   const auto before = file_bytes(file);
-  try {
-    navcore::write_next_document(file, v, {});
-    ADD_FAILURE() << "no error";
-  } catch (const platform::IoError& e) {
-    EXPECT_EQ(e.number(), 5);
-  }
+  where_permissions_bind(dir.path(), [&] {
+    int failed = 0;
+    try {
+      navcore::write_next_document(file, v, {});
+      ++failed;  // no error
+    } catch (const platform::IoError& e) {
+      failed += e.number() == 5 ? 0 : 1;
+    }
+    return failed;
+  });
   EXPECT_EQ(file_bytes(file), before);
 }
 

@@ -24,12 +24,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/machine.h"
+#include "platform/sixel.h"
 #include "platform/term_backend.h"
 
 // curses does not free the screen it began to set up when the terminal type is unknown (1.6 kB,
@@ -567,12 +570,227 @@ TEST_F(TerminalOnPty, ProgramsShowGraphicsAsHalfBlocks) {
   EXPECT_THAT(out, HasSubstr("\x1b[25;1H")) << "rows placed from the top left";
 }
 
+TEST(HalfBlockEncoder, FillsALargerTerminal) {
+  // A terminal of 120 x 40 cells shows the picture over all of them, finer than over 80 x 25; a
+  // smaller one still gets the text screen's 80 x 25.
+  std::vector<std::uint8_t> pixels(640 * 480, 4);
+  const GraphicsFrame frame{640, 480, pixels.data(), {}};
+  const TerminalPicture large = halfblock_encoder()(frame, 120, 40);
+  EXPECT_EQ(large.cols, 120);
+  EXPECT_EQ(large.rows, 40);
+  std::size_t blocks = 0;
+  for (std::size_t at = large.bytes.find("▀"); at != std::string::npos; at = large.bytes.find("▀", at + 1)) ++blocks;
+  EXPECT_EQ(blocks, 120u * 40u);
+  EXPECT_THAT(large.bytes, HasSubstr("\x1b[40;1H")) << "the last row of the terminal";
+  const TerminalPicture small = halfblock_encoder()(frame, 70, 20);
+  EXPECT_EQ(small.cols, 80);
+  EXPECT_EQ(small.rows, 25);
+}
+
 TEST_F(TerminalOnPty, WithoutAnEncoderGraphicsShowNothing) {
   Backend& b = start();
   drain(master_);
   std::vector<std::uint8_t> pixels(640 * 480, 1);
   b.present_graphics(GraphicsFrame{640, 480, pixels.data(), {}});
   EXPECT_EQ(drain(master_), "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sixel probe at start-up. The terminal's side is played by a thread on the pty's master: it
+// waits for the probe and answers it (or not).
+
+class SixelProbe : public TerminalOnPty {
+ protected:
+  // Starts the backend while the terminal answers `answer` to the probe (nothing when empty).
+  // Returns what the terminal got before it answered.
+  std::string start_answering(TerminalConfig config, const std::string& answer) {
+    std::string got;
+    std::thread terminal([&] {
+      const auto end = Clock::now() + std::chrono::seconds(3);
+      while (got.find(kSixelProbe) == std::string::npos && Clock::now() < end) got += drain(master_, 20);
+      if (!answer.empty()) type(master_, answer);
+    });
+    const auto t0 = Clock::now();
+    start(config);
+    started_in = Clock::now() - t0;
+    terminal.join();
+    return got;
+  }
+
+  // The pixel a pointer report on cell (col, row), 1-based, arrives as.
+  std::pair<int, int> pointer_at(int col, int row) {
+    RecordingSink sink;
+    backend_->set_mouse_sink(&sink);
+    type(master_, "\x1b[<35;" + std::to_string(col) + ";" + std::to_string(row) + "M");
+    keys(1, 200);
+    backend_->set_mouse_sink(nullptr);
+    if (sink.events.empty()) return {-1, -1};
+    return {sink.events.back().x, sink.events.back().y};
+  }
+
+  // A graphics screen shown; what the terminal got.
+  std::string show_picture(std::uint8_t colour = 4) {
+    pixels_.assign(640 * 480, colour);
+    GraphicsFrame g{640, 480, pixels_.data(), {}};
+    g.palette[4] = Rgb{0xAA, 0x00, 0x00};
+    backend_->present_graphics(g);
+    return drain(master_);
+  }
+
+  void set_window(int cols, int rows, int xpixel, int ypixel) {
+    winsize ws{static_cast<unsigned short>(rows), static_cast<unsigned short>(cols),
+               static_cast<unsigned short>(xpixel), static_cast<unsigned short>(ypixel)};
+    ASSERT_EQ(::ioctl(master_, TIOCSWINSZ, &ws), 0);
+  }
+
+  std::chrono::steady_clock::duration started_in{};
+  std::vector<std::uint8_t> pixels_;
+};
+
+const std::string kXtermVt340 = "\x1b[?63;1;2;4;6;9;15;16;22;28c";
+
+TEST_F(SixelProbe, ASixelTerminalGetsSixelPagesAndPointerPixelsFromItsCellSize) {
+  struct Case {
+    const char* name;
+    int cols, rows, xpixel, ypixel;  // the window
+    std::string answer;
+    int col, row;                    // a pointer report on this cell (1-based) ...
+    int x, y;                        // ... is this pixel
+  };
+  const Case cases[] = {
+      {"10 x 20 cells from the window's pixel size (with its border)", 80, 25, 804, 504,
+       "\x1b[?2;0;800;500S" + kXtermVt340, 31, 11, 300, 200},
+      {"10 x 20 cells from the sixel area", 80, 25, 0, 0, "\x1b[?2;0;800;500S" + kXtermVt340, 31,
+       11, 300, 200},
+      {"a sixel area smaller than the window is not its size", 120, 40, 1204, 804,
+       "\x1b[?2;0;1000;800S" + kXtermVt340, 65, 25, 640, 480},
+      {"a sixel area smaller than the window is not its size (inside)", 120, 40, 1204, 804,
+       "\x1b[?2;0;1000;800S" + kXtermVt340, 8, 3, 70, 40},
+      {"no size told: the picture over the 80 x 25 cells", 80, 25, 0, 0, "\x1b[?62;4c", 41, 13,
+       320, 230},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_window(c.cols, c.rows, c.xpixel, c.ypixel);
+    TerminalConfig config;
+    config.sixel = SixelUse::Detect;
+    config.graphics = [](const GraphicsFrame&, int, int) { return TerminalPicture{"<half blocks>", 80, 25}; };
+    const std::string before = start_answering(config, c.answer);
+    EXPECT_EQ(before.substr(0, kSixelProbe.size()), kSixelProbe) << visible(before);
+    EXPECT_LT(started_in, std::chrono::milliseconds(150)) << "an answer ends the wait";
+    Frame f;
+    f.text(1, 1, "text");
+    backend_->present_text(f.at(1, 1));
+    drain(master_);
+
+    const std::string first = show_picture();
+    SCOPED_TRACE(visible(first.substr(0, 80)));
+    const std::size_t page = first.find("\x1b[?80h\x1bP");
+    ASSERT_NE(page, std::string::npos) << "a sixel page";
+    EXPECT_EQ(first.find("<half blocks>"), std::string::npos);
+    EXPECT_NE(first.substr(0, page).find("\x1b[H\x1b[2J"), std::string::npos)
+        << "the text screen is cleared away first";
+    EXPECT_THAT(first, HasSubstr("\x1b\\\x1b[?80l\x1b[0m")) << "the page ends in plain attributes";
+    const std::pair<int, int> want{c.x, c.y};
+    EXPECT_EQ(pointer_at(c.col, c.row), want);
+
+    // A changed picture replaces the one on show without clearing the screen.
+    const std::string second = show_picture(2);
+    EXPECT_THAT(second, HasSubstr("\x1b[?80h\x1bP"));
+    EXPECT_THAT(second, Not(HasSubstr("\x1b[2J")));
+    backend_.reset();
+    drain(master_, 10);
+  }
+}
+
+TEST_F(SixelProbe, NoAnswerOrNoSixelKeepsTheGivenEncoderWithoutHanging) {
+  struct Case {
+    const char* name;
+    SixelUse use;
+    std::string answer;
+    bool sixel;
+  };
+  const Case cases[] = {
+      {"a terminal that never answers", SixelUse::Detect, "", false},
+      {"a VT420 without sixel", SixelUse::Detect, "\x1b[?64;1;2;6;9;15;18;21;22c", false},
+      {"a geometry answer alone is no sixel", SixelUse::Detect, "\x1b[?2;0;800;500S", false},
+      {"sixel forced on a terminal that never answers", SixelUse::Always, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TerminalConfig config;
+    config.sixel = c.use;
+    config.graphics = [](const GraphicsFrame&, int, int) { return TerminalPicture{"<half blocks>", 80, 25}; };
+    start_answering(config, c.answer);
+    EXPECT_LT(started_in, std::chrono::milliseconds(700)) << "the probe gives up after 200 ms";
+    const std::string out = show_picture();
+    EXPECT_EQ(out.find("\x1b[?80h\x1bP") != std::string::npos, c.sixel) << visible(out.substr(0, 80));
+    EXPECT_EQ(out.find("<half blocks>") != std::string::npos, !c.sixel);
+    backend_.reset();
+    drain(master_, 10);
+  }
+}
+
+TEST_F(SixelProbe, KeysTypedWhileTheProbeWaitsAreKept) {
+  TerminalConfig config;
+  config.sixel = SixelUse::Detect;
+  // "q" and F1 typed before the answer came, "z" right after it.
+  start_answering(config, "q\x1bOP\x1b[?2;0;800;500S" + kXtermVt340 + "z");
+  EXPECT_EQ(keys(4, 500), (std::vector<int>{'q', 0, 59, 'z'}));
+  EXPECT_FALSE(backend_->key_waiting()) << "the answer itself is no key";
+}
+
+TEST_F(SixelProbe, AnAnswerTooLateForTheProbeIsNoKey) {
+  TerminalConfig config;
+  config.sixel = SixelUse::Detect;
+  config.probe_timeout_ms = 50;
+  start_answering(config, "");
+  type(master_, kXtermVt340 + "k");
+  EXPECT_EQ(keys(2, 300), std::vector<int>{'k'});
+}
+
+TEST(TerminalConfig, GraphicsChoiceFromTheEnvironmentAndTheOptions) {
+  struct Case {
+    const char* name;
+    const char* graphics;  // STELNAV_GRAPHICS, nullptr: not set
+    const char* tmux;      // TMUX
+    const char* sty;       // STY
+    bool no_graphics;
+    SixelUse want;
+  };
+  const Case cases[] = {
+      {"a plain terminal is asked", nullptr, nullptr, nullptr, false, SixelUse::Detect},
+      {"inside tmux", nullptr, "/tmp/tmux-0/default,123,0", nullptr, false, SixelUse::Never},
+      {"inside screen", nullptr, nullptr, "123.pts-0.host", false, SixelUse::Never},
+      {"an empty TMUX is none", nullptr, "", nullptr, false, SixelUse::Detect},
+      {"forced sixel, even inside tmux", "sixel", "/tmp/tmux-0/default,123,0", nullptr, false,
+       SixelUse::Always},
+      {"forced half blocks", "halfblocks", nullptr, nullptr, false, SixelUse::Never},
+      {"an unknown choice is no choice", "pixels", nullptr, nullptr, false, SixelUse::Detect},
+      {"no graphics adapter: nothing to ask", nullptr, nullptr, nullptr, true, SixelUse::Never},
+      {"no graphics adapter, sixel forced", "sixel", nullptr, nullptr, true, SixelUse::Never},
+  };
+  const char* names[] = {"STELNAV_GRAPHICS", "TMUX", "STY"};
+  std::optional<std::string> saved[3];
+  for (int i = 0; i < 3; ++i)
+    if (const char* v = std::getenv(names[i])) saved[i] = v;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const char* values[] = {c.graphics, c.tmux, c.sty};
+    for (int i = 0; i < 3; ++i) {
+      if (values[i] != nullptr) ::setenv(names[i], values[i], 1);
+      else ::unsetenv(names[i]);
+    }
+    Options o;
+    o.no_graphics = c.no_graphics;
+    const TerminalConfig config = terminal_config(o);
+    EXPECT_EQ(config.sixel, c.want);
+    EXPECT_TRUE(config.graphics) << "half blocks unless the terminal takes sixel";
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (saved[i]) ::setenv(names[i], saved[i]->c_str(), 1);
+    else ::unsetenv(names[i]);
+  }
 }
 
 TEST(TerminalBackend, RefusesWhatIsNotATerminal) {

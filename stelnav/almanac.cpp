@@ -1,0 +1,572 @@
+#include "stelnav/almanac.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+
+#include "ephemeris/compass_bodies.h"
+#include "ephemeris/jupiter.h"
+#include "ephemeris/mars.h"
+#include "ephemeris/mercury.h"
+#include "ephemeris/moon.h"
+#include "ephemeris/venus.h"
+#include "navcore/altaz.h"
+#include "navcore/funktion.h"
+#include "navcore/pascal.h"
+#include "navcore/star.h"
+#include "navcore/stelvar.h"
+#include "navcore/sun.h"
+#include "navcore/writers.h"
+#include "platform/cp437.h"
+#include "platform/errors.h"
+
+#ifndef STELNAV_DATADIR
+#define STELNAV_DATADIR ""
+#endif
+#ifndef STELNAV_VERSION
+#define STELNAV_VERSION "0"
+#endif
+
+namespace almanac {
+
+namespace {
+
+using navcore::pascal::Pad;
+using navcore::pascal::Round;
+using navcore::pascal::Str;
+
+// A command line that cannot be carried out: the message for standard error and the exit code.
+struct Failure {
+  int code;
+  std::string message;
+};
+
+[[noreturn]] void refuse(const std::string& message) { throw Failure{2, message}; }
+
+// ---------------------------------------------------------------------------------------------
+// Reading the arguments.
+
+bool all_digits(std::string_view s, std::size_t min_len, std::size_t max_len) {
+  if (s.size() < min_len || s.size() > max_len) return false;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+int to_int(std::string_view digits) {
+  int v = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  return v;
+}
+
+struct Date {
+  int year, month, day;
+};
+
+// YYYY-MM-DD (month and day may have one digit), a real calendar day of 1980..2050, the years
+// the voyage input accepts.
+Date read_date(const std::string& text) {
+  const std::string expect = "bad date '" + text + "': expected YYYY-MM-DD, 1980..2050";
+  const std::size_t a = text.find('-');
+  const std::size_t b = a == std::string::npos ? a : text.find('-', a + 1);
+  if (b == std::string::npos) refuse(expect);
+  const std::string_view s = text;
+  const std::string_view y = s.substr(0, a), m = s.substr(a + 1, b - a - 1), d = s.substr(b + 1);
+  if (!all_digits(y, 4, 4) || !all_digits(m, 1, 2) || !all_digits(d, 1, 2)) refuse(expect);
+  Date date{to_int(y), to_int(m), to_int(d)};
+  if (date.year < 1980 || date.year > 2050) {
+    refuse("date '" + text + "' out of range: the years 1980..2050");
+  }
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (date.month < 1 || date.month > 12) refuse("date '" + text + "': no month " + Str(date.month));
+  const int days = kDays[date.month - 1] + (date.month == 2 && navcore::SCHALTJAHR(date.year) ? 1 : 0);
+  if (date.day < 1 || date.day > days) refuse("date '" + text + "': no such day");
+  return date;
+}
+
+// A number as the programs read one (navcore's Val: no trailing characters).
+bool read_number(std::string_view text, double& x) {
+  int code = 0;
+  navcore::pascal::Val(text, x, code);
+  return code == 0 && !text.empty() && text.front() != ' ' && std::isfinite(x);
+}
+
+// UT1 as decimal hours or HH:MM:SS (the seconds may have a fraction); 0 <= time < 24.
+double read_time(const std::string& text) {
+  const std::string expect = "bad time '" + text + "': expected decimal hours or HH:MM:SS, 0 <= time < 24";
+  double t = 0;
+  const std::size_t a = text.find(':');
+  if (a == std::string::npos) {
+    if (!read_number(text, t)) refuse(expect);
+  } else {
+    const std::size_t b = text.find(':', a + 1);
+    if (b == std::string::npos) refuse(expect);
+    const std::string_view s = text;
+    const std::string_view h = s.substr(0, a), m = s.substr(a + 1, b - a - 1), sec = s.substr(b + 1);
+    double seconds = 0;
+    if (!all_digits(h, 1, 2) || !all_digits(m, 1, 2) || sec.empty() || sec.front() < '0' ||
+        sec.front() > '9' || !read_number(sec, seconds)) {
+      refuse(expect);
+    }
+    const int hours = to_int(h), minutes = to_int(m);
+    if (minutes > 59 || seconds >= 60) refuse(expect);
+    t = navcore::ZEITDEZ(hours, minutes, seconds);
+  }
+  if (!(t >= 0 && t < 24)) refuse("time '" + text + "' out of range: 0 <= time < 24 hours");
+  return t;
+}
+
+// The range of an angle argument; an open end excludes the value itself.
+struct Range {
+  double lo, hi;
+  bool lo_open, hi_open;
+};
+
+constexpr Range kHourAngle{0, 360, false, true};
+// A declination of exactly +-90 is refused: the azimuth formula takes the tangent of the
+// declination, and with the system's pi a pole's tangent comes out with the wrong sign.
+constexpr Range kDeclination{-90, 90, true, true};
+constexpr Range kLatitude{-90, 90, false, false};
+constexpr Range kLongitude{-180, 180, false, false};
+
+// An angle in decimal degrees within its range.
+double read_angle(const std::string& text, const char* what, const Range& r) {
+  double x = 0;
+  if (!read_number(text, x)) refuse(std::string("bad ") + what + " '" + text + "': expected decimal degrees");
+  if (x < r.lo || x > r.hi || (r.lo_open && x == r.lo) || (r.hi_open && x == r.hi)) {
+    refuse(std::string(what) + " '" + text + "' out of range: " + Str(static_cast<long long>(r.lo)) +
+           (r.lo_open ? " < " : " <= ") + "value" + (r.hi_open ? " < " : " <= ") +
+           Str(static_cast<long long>(r.hi)) + " degrees");
+  }
+  return x;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The computations, as the programs run them.
+
+// A state for the instant: the voyage date, the time in column 0, and the sun routine run on it,
+// which leaves MJD, T and GRYT in the state and the sun in F[10][0], F[11][0].
+navcore::STELVAR state_for(const Date& d, double ut1) {
+  navcore::STELVAR v;
+  v.JAHR = d.year;
+  v.MONAT = d.month;
+  v.TAG = d.day;
+  v.F[2][0] = ut1;
+  navcore::GSW_Y_U_GRT_DELTA(v, 0, v.MOZ);
+  return v;
+}
+
+Result timed_result(const std::string& command, const std::string& body, const Date& d, double ut1,
+                    const navcore::STELVAR& v) {
+  Result r;
+  r.command = command;
+  r.body = body;
+  r.timed = true;
+  r.year = d.year;
+  r.month = d.month;
+  r.day = d.day;
+  r.ut1 = ut1;
+  r.mjd = v.MJD;
+  r.t = v.T;
+  r.gryt = v.GRYT;
+  r.gha = v.F[11][0];
+  r.dec = v.F[10][0];
+  return r;
+}
+
+// With a position: the computed altitude and true azimuth of the body in column 0.
+void observe(navcore::STELVAR& v, Result& r, double lat, double lon) {
+  v.F[0][0] = lat;
+  v.F[1][0] = lon;
+  navcore::AZIMUT_HR(v, 0);
+  r.lat = lat;
+  r.lon = lon;
+  r.hc = v.F[4][0];
+  r.zn = v.F[5][0];
+}
+
+using SeriesRoutine = void (*)(double, double, double&, double&, double&, double&);
+
+struct Planet {
+  const char* word;
+  const char* name;
+  SeriesRoutine routine;
+};
+
+constexpr Planet kPlanets[] = {
+    {"mars", "Mars", ephemeris::MARS},
+    {"venus", "Venus", ephemeris::VENUS},
+    {"jupiter", "Jupiter", ephemeris::JUPI},
+    {"mercury", "Mercury", ephemeris::MERC},
+};
+
+std::string lower(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing the results.
+
+// |x| in degrees and minutes to a tenth of a minute, the way navigators write it: "123° 45.6'"
+// with the degrees right-aligned in 3 places (`sign` puts a '-' before them for a negative x).
+// A quantity of the full circle that rounds up to 360° shows as 0° 00.0'.
+std::string deg_min(double x, bool circle = false, bool sign = false) {
+  long long tenths = Round(std::fabs(x) * 600.0);
+  if (circle && tenths >= 360LL * 600) tenths -= 360LL * 600;
+  const long long d = tenths / 600, m = tenths % 600;
+  const std::string degrees = (sign && x < 0 && tenths > 0 ? "-" : "") + Str(d);
+  return Pad(degrees, 3) + "° " + (m < 100 ? "0" : "") + Str(m / 10) + "." + Str(m % 10) + "'";
+}
+
+// A decimal time as HH:MM:SS, to the nearest second; a time of the day (below 24 h) that rounds
+// up to 24:00:00 shows as 23:59:59, so that it does not read as the next day.
+std::string hh_mm_ss(double hours) {
+  navcore::HMS t = navcore::split_time(hours);
+  if (hours < 24.0 && t.h >= 24.0) t = {23, 59, 59};
+  auto two = [](double v) {
+    const long long n = Round(v);
+    return (n < 10 ? "0" : "") + Str(n);
+  };
+  return two(t.h) + ":" + two(t.m) + ":" + two(t.s);
+}
+
+std::string two_digits(int n) { return (n < 10 ? "0" : "") + Str(n); }
+
+std::string date_text(const Result& r) {
+  return Str(r.year) + "-" + two_digits(r.month) + "-" + two_digits(r.day);
+}
+
+// One line of the table: the label in 10 places, the hemisphere letter (or a blank), a blank and
+// the value.
+std::string line(const std::string& label, char hemisphere, const std::string& value) {
+  std::string s = label;
+  s.resize(10, ' ');
+  s += hemisphere;
+  s += ' ';
+  s += value;
+  s += '\n';
+  return s;
+}
+
+std::string table(const Result& r) {
+  std::string s;
+  if (r.timed) {
+    s += r.body + "  " + date_text(r) + "  " + hh_mm_ss(r.ut1) + " UT1";
+    if (r.command == "compass-body") s += "  (compass check)";
+    s += '\n';
+    s += line("MJD", ' ', Str(r.mjd, 0, 5));
+    s += line("GHA Aries", ' ', deg_min(r.gryt, true));
+  }
+  if (r.sha) s += line("SHA", ' ', deg_min(*r.sha, true));
+  s += line("GHA", ' ', deg_min(r.gha, true));
+  s += line("Dec", r.dec < 0 ? 'S' : 'N', deg_min(r.dec));
+  const int decimals = r.body == "Moon" ? 1 : 2;
+  if (r.hp) s += line("HP", ' ', Str(*r.hp, 9, decimals) + "'");
+  if (r.sd) s += line("SD", ' ', Str(*r.sd, 9, decimals) + "'");
+  if (r.mag) s += line("Mag", ' ', Str(*r.mag, 5, 2));
+  if (r.mer_pass) s += line("Mer pass", ' ', hh_mm_ss(*r.mer_pass));
+  if (r.lat) s += line("Lat", *r.lat < 0 ? 'S' : 'N', deg_min(*r.lat));
+  if (r.lon) s += line("Lon", *r.lon < 0 ? 'W' : 'E', deg_min(*r.lon));
+  if (r.hc) s += line("Hc", ' ', deg_min(*r.hc, false, true));
+  if (r.zn) {
+    long long tenths = Round(*r.zn * 10.0);
+    if (tenths >= 3600) tenths -= 3600;
+    s += line("Zn", ' ', Pad(Str(tenths / 10) + "." + Str(tenths % 10), 5) + "°");
+  }
+  return s;
+}
+
+// One JSON object, written field by field.
+class Json {
+ public:
+  void number(const char* key, double x) {
+    char buf[32];
+    if (std::isfinite(x)) {
+      const auto res = std::to_chars(buf, buf + sizeof buf, x);  // shortest text that reads back
+      raw(key, std::string(buf, res.ptr));
+    } else {
+      raw(key, "null");
+    }
+  }
+  void number(const char* key, const std::optional<double>& x) {
+    if (x) number(key, *x);
+  }
+  void text(const char* key, std::string_view value) {
+    std::string q = "\"";
+    for (unsigned char c : value) {
+      if (c == '"' || c == '\\') {
+        q += '\\';
+        q += static_cast<char>(c);
+      } else if (c < 0x20) {
+        char esc[8];
+        std::snprintf(esc, sizeof esc, "\\u%04x", c);
+        q += esc;
+      } else {
+        q += static_cast<char>(c);
+      }
+    }
+    raw(key, q + "\"");
+  }
+  std::string str() const { return "{" + body_ + "}\n"; }
+
+ private:
+  void raw(const char* key, const std::string& value) {
+    if (!body_.empty()) body_ += ", ";
+    body_ += "\"" + std::string(key) + "\": " + value;
+  }
+  std::string body_;
+};
+
+std::string json(const Result& r) {
+  Json j;
+  j.text("command", r.command);
+  if (!r.body.empty()) j.text("body", r.body);
+  if (r.timed) {
+    j.text("date", date_text(r));
+    j.number("ut1", r.ut1);
+    j.number("mjd", r.mjd);
+    j.number("t", r.t);
+    j.number("gryt", r.gryt);
+  }
+  j.number("gha", r.gha);
+  j.number("dec", r.dec);
+  j.number("sha", r.sha);
+  // The catalogue holds magnitudes to two decimals; the 6-byte real's last bits are no data.
+  if (r.mag) j.number("mag", std::round(*r.mag * 100.0) / 100.0);
+  j.number("hp", r.hp);
+  j.number("sd", r.sd);
+  j.number("mer_pass", r.mer_pass);
+  j.number("lat", r.lat);
+  j.number("lon", r.lon);
+  j.number("hc", r.hc);
+  j.number("zn", r.zn);
+  return j.str();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The commands.
+
+using Words = std::vector<std::string>;
+
+// DATE TIME [LAT LON] from words[first..]; the position, when given, goes into the result.
+struct Instant {
+  Date date;
+  double ut1;
+  std::optional<std::pair<double, double>> position;
+};
+
+Instant read_instant(const Words& w, std::size_t first, const std::string& form) {
+  if (w.size() != first + 2 && w.size() != first + 4) refuse("usage: stelnav " + form);
+  Instant i{read_date(w[first]), read_time(w[first + 1]), std::nullopt};
+  if (w.size() == first + 4) {
+    i.position = {read_angle(w[first + 2], "latitude", kLatitude),
+                  read_angle(w[first + 3], "longitude", kLongitude)};
+  }
+  return i;
+}
+
+void observe_if_placed(navcore::STELVAR& v, Result& r, const Instant& i) {
+  if (i.position) observe(v, r, i.position->first, i.position->second);
+}
+
+Result sun(const Words& w, const std::string& /*datadir*/) {
+  const Instant i = read_instant(w, 1, "sun DATE TIME [LAT LON]");
+  navcore::STELVAR v = state_for(i.date, i.ut1);
+  Result r = timed_result("sun", "Sun", i.date, i.ut1, v);
+  r.mer_pass = v.MOZ;
+  observe_if_placed(v, r, i);
+  return r;
+}
+
+Result moon(const Words& w, const std::string& /*datadir*/) {
+  const Instant i = read_instant(w, 1, "moon DATE TIME [LAT LON]");
+  navcore::STELVAR v = state_for(i.date, i.ut1);
+  ephemeris::MOON(v.MJD, v.GRYT, v.F[11][0], v.F[10][0], v.HP, v.RA);
+  Result r = timed_result("moon", "Moon", i.date, i.ut1, v);
+  r.hp = v.HP;
+  r.sd = v.RA;
+  observe_if_placed(v, r, i);
+  return r;
+}
+
+Result planet(const Words& w, const std::string& /*datadir*/) {
+  const std::string form = "planet mars|venus|jupiter|mercury DATE TIME [LAT LON]";
+  if (w.size() < 2) refuse("usage: stelnav " + form);
+  const Planet* p = nullptr;
+  for (const Planet& candidate : kPlanets) {
+    if (lower(w[1]) == candidate.word) p = &candidate;
+  }
+  if (p == nullptr) refuse("unknown planet '" + w[1] + "': mars, venus, jupiter or mercury");
+  const Instant i = read_instant(w, 2, form);
+  navcore::STELVAR v = state_for(i.date, i.ut1);
+  p->routine(v.MJD, v.GRYT, v.F[11][0], v.F[10][0], v.HP, v.RA);
+  Result r = timed_result("planet", p->name, i.date, i.ut1, v);
+  r.hp = v.HP;
+  r.sd = v.RA;
+  observe_if_placed(v, r, i);
+  return r;
+}
+
+Result compass_body(const Words& w, const std::string& /*datadir*/) {
+  const std::string form = "compass-body moon|venus|mars DATE TIME [LAT LON]";
+  if (w.size() < 2) refuse("usage: stelnav " + form);
+  const std::string which = lower(w[1]);
+  if (which != "moon" && which != "venus" && which != "mars") {
+    refuse("unknown compass-check body '" + w[1] + "': moon, venus or mars");
+  }
+  const Instant i = read_instant(w, 2, form);
+  navcore::STELVAR v = state_for(i.date, i.ut1);
+  if (which == "moon") {
+    ephemeris::MOND(v, 0);
+  } else {
+    ephemeris::MARS_VENUS(v, 0, v.GRYT, v.T, which == "venus" ? 'V' : 'M');
+  }
+  const char* name = which == "moon" ? "Moon" : which == "venus" ? "Venus" : "Mars";
+  Result r = timed_result("compass-body", name, i.date, i.ut1, v);
+  observe_if_placed(v, r, i);
+  return r;
+}
+
+// The star catalogue: OPTSTERN.DAT of the current directory, else the installed one.
+std::string catalogue_path(const std::string& datadir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(navcore::kStarCatalogueFile, ec)) return navcore::kStarCatalogueFile;
+  const fs::path installed = fs::path(datadir) / navcore::kStarCatalogueFile;
+  if (!datadir.empty() && fs::exists(installed, ec)) return installed.string();
+  refuse(std::string("no star catalogue: ") + navcore::kStarCatalogueFile +
+         " is neither in the current directory nor in " + (datadir.empty() ? "(no data directory)" : datadir));
+}
+
+Result star(const Words& w, const std::string& datadir) {
+  const std::string form = "star NAME DATE TIME [LAT LON]";
+  if (w.size() < 2) refuse("usage: stelnav " + form);
+  const Instant i = read_instant(w, 2, form);
+  const std::string path = catalogue_path(datadir);
+  std::optional<navcore::FoundStar> found;
+  try {
+    // The catalogue's names are code page 437; the name is looked up in capitals.
+    found = navcore::find_star(path, platform::cp437(w[1]));
+  } catch (const platform::IoError& e) {
+    throw Failure{e.number(), e.what()};  // the message names the file
+  }
+  if (!found) refuse("unknown star '" + w[1] + "': not in the catalogue " + path);
+  navcore::STELVAR v = state_for(i.date, i.ut1);
+  navcore::put_star_values(v, 0, found->record);
+  navcore::SSW_DELTA_STERN(v, 0, v.T);
+  Result r = timed_result("star", platform::cp437_to_utf8(found->record.RECNAME()), i.date, i.ut1, v);
+  // The sidereal hour angle: the star's hour angle less that of Aries, both of the instant.
+  double sha = navcore::RED(r.gha - r.gryt);
+  if (sha >= 360.0) sha -= 360.0;
+  r.sha = sha;
+  r.mag = found->record.RECGROESZE();
+  observe_if_placed(v, r, i);
+  return r;
+}
+
+Result altaz(const Words& w, const std::string& /*datadir*/) {
+  if (w.size() != 5) refuse("usage: stelnav altaz GHA DEC LAT LON");
+  navcore::STELVAR v;
+  Result r;
+  r.command = "altaz";
+  r.gha = read_angle(w[1], "GHA", kHourAngle);
+  r.dec = read_angle(w[2], "declination", kDeclination);
+  const double lat = read_angle(w[3], "latitude", kLatitude);
+  const double lon = read_angle(w[4], "longitude", kLongitude);
+  v.F[11][0] = r.gha;
+  v.F[10][0] = r.dec;
+  observe(v, r, lat, lon);
+  return r;
+}
+
+struct Command {
+  const char* word;
+  Result (*run)(const Words&, const std::string& datadir);
+};
+
+}  // namespace
+
+std::string installed_data_dir() { return STELNAV_DATADIR; }
+
+std::string usage() {
+  return "Usage: stelnav [--json] COMMAND ARGUMENTS\n"
+         "The navigator's almanac: Greenwich hour angle (GHA) and declination of a body for a\n"
+         "date and time of UT1, with the computed altitude Hc and true azimuth Zn for a position.\n"
+         "\n"
+         "  stelnav sun DATE TIME [LAT LON]\n"
+         "  stelnav star NAME DATE TIME [LAT LON]\n"
+         "  stelnav moon DATE TIME [LAT LON]\n"
+         "  stelnav planet mars|venus|jupiter|mercury DATE TIME [LAT LON]\n"
+         "  stelnav compass-body moon|venus|mars DATE TIME [LAT LON]\n"
+         "  stelnav altaz GHA DEC LAT LON\n"
+         "\n"
+         "  NAME      a star of the catalogue OPTSTERN.DAT (current directory, else the\n"
+         "            installed one), in capitals or not\n"
+         "  DATE      YYYY-MM-DD, 1980..2050\n"
+         "  TIME      UT1 as decimal hours or HH:MM:SS, 0 <= TIME < 24\n"
+         "  GHA DEC   decimal degrees, 0 <= GHA < 360, -90 < DEC < 90 (north positive)\n"
+         "  LAT LON   decimal degrees, north and east positive\n"
+         "\n"
+         "compass-body gives the compass check's short computations of the Moon, Venus and Mars.\n"
+         "HP and SD are in minutes of arc.\n"
+         "\n"
+         "Options:\n"
+         "  --json     one JSON object: mjd, t (mjd - 51544.5), gryt (GHA of Aries), gha, dec,\n"
+         "             and where they exist sha, mag, hp, sd, mer_pass, lat, lon, hc, zn\n"
+         "             (degrees; hp and sd in minutes of arc; ut1 and mer_pass in hours)\n"
+         "  --help     this text\n"
+         "  --version  the program's name and version\n"
+         "\n"
+         "Exit codes: 0 done, 2 a bad command line (also an unknown star or no catalogue),\n"
+         "100 a damaged catalogue.\n";
+}
+
+int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+        const std::string& datadir) {
+  bool as_json = false;
+  Words w;
+  try {
+    for (const std::string& word : words) {
+      if (word == "--help") {
+        out << usage();
+        return 0;
+      }
+      if (word == "--version") {
+        out << "stelnav " << STELNAV_VERSION << '\n';
+        return 0;
+      }
+      if (word == "--json") {
+        as_json = true;
+      } else if (word.size() > 1 && word[0] == '-' && word[1] == '-') {
+        refuse("unknown option '" + word + "' (see stelnav --help)");
+      } else {
+        w.push_back(word);
+      }
+    }
+    if (w.empty()) refuse("no command (see stelnav --help)");
+    const Command commands[] = {
+        {"sun", sun},     {"star", star},   {"moon", moon},
+        {"planet", planet}, {"compass-body", compass_body}, {"altaz", altaz},
+    };
+    for (const Command& c : commands) {
+      if (w[0] == c.word) {
+        const Result r = c.run(w, datadir);
+        out << (as_json ? json(r) : table(r));
+        return 0;
+      }
+    }
+    refuse("unknown command '" + w[0] + "' (see stelnav --help)");
+  } catch (const Failure& f) {
+    err << "stelnav: " << f.message << '\n';
+    return f.code;
+  }
+}
+
+}  // namespace almanac

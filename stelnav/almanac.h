@@ -1,0 +1,51 @@
+// The command-line almanac: the Greenwich hour angle and declination of the sun, a star, the Moon
+// and the planets for a date and a time of UT1, and the computed altitude and true azimuth of a
+// body, for navigators at the chart table and for scripts. Each command runs the routines the
+// programs run, in the same order: the sun routine first (it leaves the modified Julian day and
+// the hour angle of Aries in the state), then the body's routine on that time base.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace almanac {
+
+// Where the installed programs keep the shipped star catalogue (share/stelnav of the install).
+std::string installed_data_dir();
+
+// What one command computed. Angles in decimal degrees, hp and sd in minutes of arc.
+struct Result {
+  std::string command;  // "sun", "star", "moon", "planet", "compass-body", "altaz"
+  std::string body;     // "Sun", "Moon", "Mars", a star's catalogue name (UTF-8); "" for altaz
+  bool timed = false;   // a date and time were given (every command but altaz)
+  int year = 0, month = 0, day = 0;
+  double ut1 = 0;       // decimal hours
+  double mjd = 0;       // modified Julian day (UT1)
+  double t = 0;         // mjd - 51544.5
+  double gryt = 0;      // Greenwich hour angle of Aries, 0..360
+  double gha = 0;       // Greenwich hour angle of the body, 0 <= gha < 360
+  double dec = 0;       // declination, north positive
+  std::optional<double> sha, mag;        // star: sidereal hour angle, visual magnitude
+  std::optional<double> hp, sd;          // Moon and planets, minutes of arc
+  std::optional<double> mer_pass;        // sun: local mean time of the meridian passage, hours
+  std::optional<double> lat, lon, hc, zn;  // observer (east positive), altitude, true azimuth
+};
+
+// Runs one command line: `words` are the arguments after the program's name. The result goes to
+// `out` (a table, or one JSON object with --json, or the usage with --help), a failure to `err`
+// as one line. The star catalogue OPTSTERN.DAT is taken from the current directory, else from
+// `datadir`.
+//
+// Returns the exit code: 0 done; 2 a bad command line (unknown command or option, a missing or
+// extra argument, a date, time or angle that does not read or lies out of range, an unknown
+// star, no catalogue); for a catalogue that cannot be read to the end, the classic run-time error
+// number of the failed read (100).
+int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+        const std::string& datadir = installed_data_dir());
+
+// The usage text of --help.
+std::string usage();
+
+}  // namespace almanac

@@ -1,0 +1,126 @@
+// The built program stelnav: the same answers as the commands in the process, UTF-8 output,
+// usage and version, and the exit code 2 with one line on standard error for a bad command line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "navcore/document.h"
+
+#include "tests/e2e/run_program.h"
+#include "tests/stelnav/almanac_support.h"
+
+namespace {
+
+using testing_support::ProgramRun;
+using testing_support::TempDir;
+
+ProgramRun stelnav(const std::vector<std::string>& words) {
+  TempDir dir;
+  return testing_support::run_program("stelnav/stelnav", words, dir);
+}
+
+TEST(StelnavProgram, AnswersAsTheCommandsDoInTheProcess) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"sun", "2024-06-21", "12:00:00", "51.5", "-0.1"},
+      {"--json", "sun", "2024-06-21", "12:00:00"},
+      {"moon", "2031-11-02", "21.75", "--json"},
+      {"planet", "jupiter", "1991-08-30", "4:15:00", "-12", "100"},
+      {"compass-body", "mars", "2045-01-17", "0.5", "--json"},
+      {"altaz", "0", "20", "45", "-30"},
+  };
+  for (const auto& w : lines) {
+    SCOPED_TRACE(w[0] + " " + w[1]);
+    const ProgramRun r = stelnav(w);
+    const almanac_test::Outcome want = almanac_test::run(w);
+    ASSERT_EQ(want.code, 0);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, want.out);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(StelnavProgram, WritesTheDegreeSignInUtf8) {
+  const ProgramRun r = stelnav({"altaz", "0", "20", "45", "-30"});
+  ASSERT_EQ(r.exit_code, 0);
+  EXPECT_NE(r.out.find("Hc           54\xC2\xB0 48.8'\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Zn          125.4\xC2\xB0\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\xF8'), std::string::npos);  // not the PC's degree sign
+}
+
+TEST(StelnavProgram, UsageVersionAndBadCommandLines) {
+  const ProgramRun help = stelnav({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_EQ(help.out.rfind("Usage: stelnav", 0), 0u) << help.out;
+
+  const ProgramRun version = stelnav({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.out.rfind("stelnav ", 0), 0u);
+  EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
+
+  for (const std::vector<std::string>& w :
+       {std::vector<std::string>{}, {"sun", "2024-02-30", "12"}, {"planet", "pluto", "2024-01-01", "1"},
+        {"altaz", "0", "0", "95", "0"}, {"sun", "2024-01-01", "12", "--keys=x"}}) {
+    SCOPED_TRACE(w.empty() ? "(nothing)" : w.back());
+    const ProgramRun r = stelnav(w);
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("stelnav: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
+TEST(StelnavProgram, TakesTheCatalogueOfTheCurrentDirectoryFirst) {
+  // A copy of the built catalogue whose first record is renamed: found only in that directory.
+  const std::string built = STELNAV_BINARY_DIR "/data/OPTSTERN.DAT";
+  std::string bytes = testing_support::read_file(built);
+  ASSERT_EQ(bytes.size(), 50u * navcore::ZIREV::kSize);
+  navcore::ZIREV first;
+  std::copy(bytes.begin(), bytes.begin() + navcore::ZIREV::kSize, first.bytes.begin());
+  const std::string first_name = first.RECNAME();
+  first.set_RECNAME("TESTSTAR");
+  std::copy(first.bytes.begin(), first.bytes.end(), bytes.begin());
+
+  TempDir here;
+  testing_support::write_file(here.file("OPTSTERN.DAT"), bytes);
+  const ProgramRun renamed = testing_support::run_program(
+      "stelnav/stelnav", {"star", "teststar", "2024-01-01", "0", "--json"}, here);
+  EXPECT_EQ(renamed.exit_code, 0) << renamed.err;
+  EXPECT_NE(renamed.out.find("\"body\": \"TESTSTAR\""), std::string::npos) << renamed.out;
+  // The same values as the star under its own name in the built catalogue.
+  const almanac_test::Outcome original =
+      almanac_test::run({"star", first_name, "2024-01-01", "0", "--json"}, STELNAV_BINARY_DIR "/data");
+  ASSERT_EQ(original.code, 0) << original.err;
+  const auto a = almanac_test::read_json(renamed.out), b = almanac_test::read_json(original.out);
+  ASSERT_TRUE(a && b);
+  for (const char* key : {"gha", "dec", "sha", "mag"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(almanac_test::num(*a, key), almanac_test::num(*b, key));
+  }
+}
+
+TEST(StelnavProgram, ADamagedCatalogueIsAReadError) {
+  // A catalogue cut short: the classic read error 100, reported on one line.
+  const std::string built = testing_support::read_file(STELNAV_BINARY_DIR "/data/OPTSTERN.DAT");
+  TempDir here;
+  testing_support::write_file(here.file("OPTSTERN.DAT"), built.substr(0, 10 * navcore::ZIREV::kSize + 7));
+  const ProgramRun r =
+      testing_support::run_program("stelnav/stelnav", {"star", "NO SUCH STAR", "2024-01-01", "0"}, here);
+  EXPECT_EQ(r.exit_code, 100);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("stelnav: OPTSTERN.DAT: disk read error", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+TEST(StelnavProgram, WithoutAnyCatalogueTheStarIsRefused) {
+  const std::string installed = almanac::installed_data_dir() + "/OPTSTERN.DAT";
+  if (std::filesystem::exists(installed)) GTEST_SKIP() << "a catalogue is installed at " << installed;
+  const ProgramRun r = stelnav({"star", "SIRIUS", "2024-01-01", "0"});
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "stelnav: no star catalogue: OPTSTERN.DAT is neither in the current directory nor in " +
+                       almanac::installed_data_dir() + "\n");
+}
+
+}  // namespace
