@@ -159,3 +159,49 @@ TEST_F(SightList, ThePointerStaysOnTheRowJustEdited) {
 }
 
 }  // namespace
+
+namespace {
+
+class LineChoice : public kittest::KitRun {
+ protected:
+  // Four active lines in the result table (n = 3).
+  void choose(const std::string& keys) {
+    v.MENUE = 'S';
+    v.ASL = 3;
+    for (int k = 0; k < 4; ++k) v.F[5][k] = 40.0 * k, v.F[14][k] = k / 60.0;
+    start(keys);
+    rivaz::STL_AUSSUCHEN(*kit, v, 'S', v.STNR, 3, go);
+  }
+  navcore::STELVAR v;
+  bool go = false;
+};
+
+TEST_F(LineChoice, DownAndReturnChooseALineAndTheHighlightStopsAtTheEnds) {
+  struct Case {
+    const char* keys;
+    int line;
+  };
+  const Case cases[] = {{"<Enter>", 1}, {"<Down> <Enter>", 2}, {"<Down> <Down> <Down> <Down> <Down> <Enter>", 4},
+                        {"<Up> <Enter>", 1}, {"<Down> <Down> <Up> <Enter>", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    v.STNR = 10;
+    choose(c.keys);
+    EXPECT_TRUE(go);
+    EXPECT_EQ(v.STNR, c.line);
+  }
+}
+
+TEST_F(LineChoice, EscOrCtrlCLeaveWithoutAChoice) {
+  for (const char* keys : {"<Esc>", "<Ctrl-C>", "<Down> <Ctrl-C>"}) {
+    SCOPED_TRACE(keys);
+    v.STNR = 10;
+    choose(keys);
+    EXPECT_FALSE(go);
+    EXPECT_EQ(v.STNR, 10);
+    // The help line is cleared afterwards.
+    EXPECT_EQ(text(9, 24, 68), std::string(68, ' '));
+  }
+}
+
+}  // namespace
