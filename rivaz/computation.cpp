@@ -24,6 +24,14 @@ FixStatus compute_fix(navcore::STELVAR& v) {
   return ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ);
 }
 
+void clear_fix(navcore::STELVAR& v) {
+  const int k = v.ASL == 1 ? 3 : 0;
+  v.F[19][k] = v.F[20][k] = v.F[16][k] = v.F[17][k] = 0.0;
+  v.F[15][0] = v.F[15][2] = v.F[15][4] = v.F[15][5] = 0.0;
+  for (int c = 0; c <= v.ASL - v.STLEX && c < 8; ++c) v.F[6][c] = 0.0;
+  v.ELIPZ = 'N';
+}
+
 bool sight_plausible(navcore::STELVAR& v, int r, double& Hc) {
   const int c = r - 1;
   v.MENUE = 'S';

@@ -18,6 +18,12 @@ void reduce_sights(navcore::STELVAR& v);
 // least squares over the active lines (ASL - STLEX + 1 of them).
 FixStatus compute_fix(navcore::STELVAR& v);
 
+// The fix slot of the program's rule (column 3 for two sights, 0 for more) cleared when the
+// lines give no fix: latitude, longitude, direction, distance, the error figures and the
+// residuals of the active lines become 0 and ELIPZ 'N', so that nothing of an earlier fix is shown,
+// plotted, printed or stored as if it belonged to these lines.
+void clear_fix(navcore::STELVAR& v);
+
 // The plausibility test of sight row r (1..8): the computed altitude Hc of its column and whether
 // the sextant altitude lies within 0.8 degree of it. Sets MENUE to 'S'.
 bool sight_plausible(navcore::STELVAR& v, int r, double& Hc);

@@ -1,0 +1,225 @@
+#include "rivaz/commands.h"
+
+#include "graphics/plot_screen.h"
+#include "navcore/datafile.h"
+#include "navcore/params.h"
+#include "print/kopf.h"
+#include "print/sights.h"
+#include "print/steldruk.h"
+#include "rivaz/computation.h"
+#include "rivaz/reduction.h"
+#include "rivaz/screens.h"
+#include "rivaz/sight_list.h"
+#include "uikit/datendatei.h"
+#include "uikit/maske.h"
+#include "uikit/reading.h"
+#include "uikit/voyage.h"
+#include "uikit/zeichnen.h"
+
+namespace rivaz {
+
+const std::array<uikit::MNU_EINTRAG, 7> MNU_CONST{{
+    {" Quit ", 1, 2, "kommentar 7"},
+    {" Input ", 2, 2, "kommentar 1"},
+    {" Ka & Time ", 3, 2, "kommentar 2"},
+    {" Output ", 4, 2, "kommentar 3"},
+    {" Erase Pos.Line ", 5, 2, "kommentar 4"},
+    {" Graphic ", 6, 2, "kommentar 5"},
+    {" Print ", 7, 2, "kommentar 6"},
+}};
+
+namespace {
+
+constexpr char kLetter = 'S';
+constexpr int kNoLine = 10;
+
+// The work area between the separator rows.
+void clear_work_area(Rivaz& r) { uikit::FENSTER(r.kit, 2, 79, 4, 21); }
+
+// The voyage mask with labels and fields in the main text colour.
+void redraw_voyage_mask(Rivaz& r) {
+  uikit::SCHREIBRECORD(r.kit, r.v.STELO_EING, uikit::EINGMSKD, 15, 0, 0, r.v.FB.SCHR15, r.v.FB.SCHR15);
+}
+
+void results(Rivaz& r) { r.st.fix_refused = show_results(r.kit, r.v) != FixStatus::Ok; }
+
+// The plot and the print-out need a fix of the lines in force.
+bool fix_in_force(Rivaz& r) {
+  if (!r.st.fix_refused) return true;
+  uikit::ERROR_WIND(r.kit, kFixNotPossible, true);
+  return false;
+}
+
+}  // namespace
+
+void start_sequence(Rivaz& r, const std::vector<std::string>& words) {
+  platform::Screen& s = r.kit.scr;
+  navcore::STELVAR& v = r.v;
+  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
+  s.TEXTBACKGROUND(0);
+  s.TEXTCOLOR(7);
+  s.CLRSCR();
+
+  r.mouse.M_INIT();
+  if (!r.mouse.M_DA()) uikit::ERROR_WIND(r.kit, ">   Mouse is not connected or not available !  <", false);
+
+  v.MENUE = kLetter;
+  v.SN = {};
+  v.ST_NAMEE = {};
+  v.F = {};
+  v.SON_EING = {};
+  uikit::TEST_DATENDATEI(r.kit, kLetter, v.DATEINAME);
+
+  const platform::DateTime now = r.m.now();
+  navcore::FILL_RECORD(v, words, {now.year, now.month, now.day}, v.READDISK, v.FBK_STR, v.FB);
+  r.st.SPERR_5 = v.READDISK == 2;
+  v.WT.fill(10.0);
+  v.LT.fill(10.0);
+
+  s.TEXTBACKGROUND(v.FB.BKGR1);
+  s.TEXTCOLOR(v.FB.SCHR15);
+  s.CLRSCR();
+  v.STLEX = 0;
+  v.STNR = kNoLine;
+  uikit::DATENEINGABE(r.kit, v, kLetter, v.DATEINAME, v.READDISK);
+  r.st.SPERR_5 = v.READDISK == 2;
+  redraw_voyage_mask(r);
+  r.st.SPERR_4 = false;
+  r.st.ST_OK = false;
+  r.st.NR_MNUPKT = kQuit;
+}
+
+void show_menu_bar(Rivaz& r) {
+  const navcore::FBTYP& FB = r.v.FB;
+  uikit::MNU_LEISTE(r.kit, 5, 2, 7, "> Help <", "rivaz.txt", FB.SCHR7, FB.BKGR1, FB.SCHR15, 0, FB.BKGR7, MNU_CONST,
+                    r.st.NR_MNUPKT, r.st.CH1);
+}
+
+void refuse_without_inputs(Rivaz& r) {
+  if (!r.st.SPERR_5) return;
+  switch (r.st.NR_MNUPKT) {
+    case kOutput:
+    case kGraphic:
+    case kPrint:
+      uikit::ERROR_WIND(r.kit, " Output is not possible, because no inputs !", true);
+      r.st.NR_MNUPKT = 0;
+      break;
+    case kErase:
+      uikit::ERROR_WIND(r.kit, " Deleting of position lines not possible, because no inputs !", true);
+      r.st.NR_MNUPKT = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void quit_command(Rivaz& r) {
+  char closed = 0;
+  const bool yes = uikit::YESNOWIND(r.kit, "Do you quit this part of the program ?", false, closed);
+  r.mouse.M_CLEAR();
+  if (closed != uikit::kReturn) {
+    r.st.CH1 = uikit::kReturn;
+    return;
+  }
+  if (!yes) return;
+  r.st.CH1 = uikit::kEsc;
+  if (!r.st.SPERR_5) NEUE_DATENEINGABE(r);
+}
+
+void input_command(Rivaz& r) {
+  clear_work_area(r);
+  r.v.READDISK = 2;
+  uikit::DATENEINGABE(r.kit, r.v, kLetter, r.v.DATEINAME, r.v.READDISK);
+  if (r.st.ST_OK) r.st.SPERR_4 = true;
+  // The lines of position were worked out from the voyage data as they stood: with new voyage
+  // data they are worked out again, so that results, plot, print-out and document all belong to
+  // the data on the screen (erased lines come back).
+  if (!r.st.SPERR_5 && r.v.ASL >= 1) {
+    reduce_sights(r.v);
+    r.v.STLEX = 0;
+    r.v.STNR = kNoLine;
+  }
+}
+
+void ka_time_command(Rivaz& r) {
+  navcore::STELVAR& v = r.v;
+  r.st.SPERR_5 = false;
+  clear_work_area(r);
+  r.st.ST_OK = true;
+  redraw_voyage_mask(r);
+  BEOBDATEN_RIVAZ(r.kit, v, v.ASL);
+  v.STLEX = 0;
+  v.STNR = kNoLine;
+  r.st.SPERR_4 = false;
+  reduce_sights(v);
+  clear_work_area(r);
+  results(r);
+}
+
+void output_command(Rivaz& r) {
+  results(r);
+  r.st.SPERR_4 = false;
+}
+
+void erase_command(Rivaz& r) {
+  navcore::STELVAR& v = r.v;
+  results(r);
+  r.st.STLNR = v.ASL - v.STLEX;
+  if (r.st.STLNR <= 2) {
+    uikit::ERROR_WIND(r.kit, "> Erase of position line is not possible <", true);
+    return;
+  }
+  STL_AUSSUCHEN(r.kit, v, v.MENUE, v.STNR, r.st.STLNR, r.st.GO);
+  if (!r.st.GO) return;
+  v.STNR -= 1;
+  v.STLEX += 1;
+  STL_TAUSCH(v, v.STLEX);
+  AUSGABE(r.kit, v, v.ASL, v.STLEX);
+  r.st.fix_refused = refix_after_erase(r.kit, v) != FixStatus::Ok;
+}
+
+void graphic_command(Rivaz& r) {
+  if (!fix_in_force(r)) return;
+  navcore::STELVAR& v = r.v;
+  auto saved = r.kit.scr.SAVEWINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
+  if (!saved) {
+    uikit::ERROR_WIND(r.kit, " Output is not possible, memory to small !", true);
+    return;
+  }
+  if (v.ASL == 1) {
+    graphics::STANDLINIENBILD(r.kit, r.m.graphics(), r.m.printer(), v.F, v.RWK, 1, 0, 'N', r.st.SUM);
+  } else {
+    graphics::STANDLINIENBILD(r.kit, r.m.graphics(), r.m.printer(), v.F, v.RWK, v.ASL, v.STLEX, v.ELIPZ, r.st.SUM);
+  }
+  r.kit.scr.RESTOREWINDOW(*saved);
+}
+
+void print_command(Rivaz& r) {
+  if (!fix_in_force(r)) return;
+  platform::PrinterPort& lpt = r.m.printer();
+  print::DR_KOPF(r.kit, lpt, r.st.OK);
+  if (!r.st.OK) return;
+  print::DR_EINGABEWERTE(lpt, r.v, kLetter);
+  print::DR_EINGABE_STERN(lpt, r.v);
+  print::DR_AUSGABE_AZ_DH(lpt, r.v, kLetter, r.v.STLEX);
+  print::DR_BER_ORT(lpt, r.v);
+  lpt.close();
+}
+
+void NEUE_DATENEINGABE(Rivaz& r) {
+  try {
+    navcore::write_next_document(r.v.DATEINAME, r.v, [&r](navcore::EINGABE& rec) { fill_sun_document(r.v, rec); });
+  } catch (const navcore::DataFileDamaged& e) {
+    uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
+  }
+}
+
+void end_of_run(Rivaz& r) {
+  platform::Screen& s = r.kit.scr;
+  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
+  s.TEXTBACKGROUND(0);
+  s.TEXTCOLOR(7);
+  s.CLRSCR();
+}
+
+}  // namespace rivaz

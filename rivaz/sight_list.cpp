@@ -1,0 +1,269 @@
+#include "rivaz/sight_list.h"
+
+#include <string>
+
+#include "navcore/funktion.h"
+#include "navcore/pascal.h"
+#include "rivaz/computation.h"
+#include "rivaz/screens.h"
+#include "uikit/mnuleist.h"
+#include "uikit/reading.h"
+#include "uikit/zeichnen.h"
+
+namespace rivaz {
+
+using navcore::pascal::Str;
+
+const std::array<uikit::MaskField, 7> SON_MSK{{
+    {11, 10, "", 2, " h "},
+    {16, 10, "", 2, ""},
+    {18, 10, " : ", 2, ""},
+    {29, 10, "", 2, ""},
+    {31, 10, " \xF8 ", 5, " `"},
+    {46, 10, "", 5, " \xF8" "C"},
+    {56, 10, "", 5, " \xF8" "C"},
+}};
+
+namespace {
+
+constexpr int kRows = 8;
+constexpr int kListTop = 13;     // the frame's top row; row r of the list stands on 13 + r
+constexpr int kListBottom = 22;
+constexpr int kPointerColumn = 10;
+constexpr double kDefaultTemperature = 10.0;
+
+// Fields of a sight row (1-based, mask order).
+enum Field { kHour = 1, kMinute, kSecond, kDegrees, kMinutes, kWater, kAir };
+
+// The events of the two lists. Keys count by their character alone, as the classic list does:
+// the scan codes of Down (80), Up (72) and F10 (68) are the letters P, H and D.
+constexpr int kDown = 80;
+constexpr int kUp = 72;
+constexpr int kMenuKey = 68;
+constexpr int kCtrlC = 3;
+constexpr int kNothing = ' ';
+
+bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// One event of a list: a key (by its character), or, without a key and with a mouse, the
+// pointer: a row below `pointer_row` is Down, above it Up, the left button Return and the right
+// button Esc.
+int list_event(uikit::Kit& k, int pointer_row) {
+  if (k.scr.KEYPRESSED()) {
+    char C = 0;
+    int I = 0, X = 0, Y = 0, BUT = 0;
+    uikit::LIESZEICHEN(k, C, I, X, Y, BUT);
+    return uikit::code_of(C);
+  }
+  if (!k.mouse.M_DA()) return kNothing;
+  int X = 0, Y = 0, BUT = 0;
+  k.mouse.MXYBUTT(X, Y, BUT);
+  if (BUT == 1) return uikit::kReturn;
+  if (BUT == 2) return uikit::kEsc;
+  if (Y > pointer_row) return kDown;
+  if (Y < pointer_row) return kUp;
+  return kNothing;
+}
+
+void help_line(uikit::Kit& k, int x, std::string_view exit_text) {
+  k.scr.GOTOXY(x, 24);
+  k.scr.TEXTBACKGROUND(k.FB.BKGR7);
+  k.scr.TEXTCOLOR(k.FB.SCHR8);
+  k.scr.WRITE(std::string(" \x10 Cursor \x18\x19 aktiv, ESC - go on, RETURN - selection, ") + std::string(exit_text) +
+              " \x11 ");
+  k.scr.TEXTBACKGROUND(k.FB.BKGR1);
+}
+
+void draw_row(uikit::Kit& k, navcore::STELVAR& v, int r, int colour) {
+  uikit::SCHREIBRECORD(k, v.SON_EING[static_cast<std::size_t>(r - 1)], SON_MSK, 7, kSightColumnOffset,
+                       sight_row_offset(r), colour, colour);
+}
+
+double read_field(uikit::Kit& k, navcore::EINGSOND& row, int SP, int LI, int field, std::string_view hint,
+                  double lo, double hi) {
+  const uikit::MaskField& f = SON_MSK[static_cast<std::size_t>(field - 1)];
+  const int x = f.X + SP + static_cast<int>(f.M.size());
+  return uikit::READ_REAL(k, x, f.Y + LI, f.L, row[static_cast<std::size_t>(field - 1)], hint, lo, hi);
+}
+
+double read_temperature(uikit::Kit& k, navcore::EINGSOND& row, int SP, int LI, int field, std::string_view hint,
+                        double lo, double hi) {
+  std::string& text = row[static_cast<std::size_t>(field - 1)];
+  if (blank(text)) {
+    text = "10.00";
+    return kDefaultTemperature;
+  }
+  return read_field(k, row, SP, LI, field, hint, lo, hi);
+}
+
+// The pointer back in the list's box on the current row, after a dialogue of the row editor or
+// the yes/no window moved it elsewhere (the value reader puts it in the top left corner, which the
+// box turns into the list's top row). The list takes a pointer away from the remembered row as
+// Up or Down: without this the highlight would leave the row just edited, and the next sight
+// typed would overwrite another row. Returns the row to remember.
+int back_on_row(uikit::Kit& k, int current) {
+  k.mouse.MKASTENT(kPointerColumn, kListTop, 70, kListBottom);
+  k.mouse.MGOTOXYT(kPointerColumn, kListTop + current);
+  return kListTop + current;
+}
+
+// The rows from row 1 up to the first with an empty hour field.
+int counted_rows(const navcore::STELVAR& v) {
+  int n = 0;
+  while (n < kRows && !blank(v.SON_EING[static_cast<std::size_t>(n)][kHour - 1])) ++n;
+  return n;
+}
+
+}  // namespace
+
+bool TEST_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int r) {
+  double Hc = 0;
+  if (sight_plausible(v, r, Hc)) return true;
+  uikit::ERROR_WIND(k, " Sextant altitude is not correct ! e.g.: " + Str(Hc, 6, 2) + "\xF8", false);
+  return false;
+}
+
+void SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int mode) {
+  const std::size_t c = static_cast<std::size_t>(r - 1);
+  navcore::EINGSOND& row = v.SON_EING[c];
+  for (;;) {
+    if (mode == 0) {
+      navcore::EINGSOND work = row;
+      char CH = 0;
+      uikit::LIESRECORD(k, work, SON_MSK, 7, SP, LI, k.FB.SCHR15, k.FB.BKGR1, CH);
+      row = work;
+    }
+    v.ST_NAMEE[c] = Str(static_cast<long long>(r), 2) + ". pos.line ";
+    if (blank(row[kHour - 1])) {
+      row = {};
+      return;
+    }
+    const double h = read_field(k, row, SP, LI, kHour, "(0..23)", 0, 23);
+    const double m = read_field(k, row, SP, LI, kMinute, " (0..59)", 0, 59);
+    const double s = read_field(k, row, SP, LI, kSecond, " (0..59)", 0, 59);
+    const double d = read_field(k, row, SP, LI, kDegrees, " (8..70)", 8, 80);
+    const double mm = read_field(k, row, SP, LI, kMinutes, "  (0..59.99)", 0, 59.99);
+    v.F[2][c] = navcore::ZEITDEZ(h, m, s);
+    v.F[13][c] = navcore::GRAD(d, mm);
+    v.WT[c] = read_temperature(k, row, SP, LI, kWater, "(-10..+40)", -10, 40);
+    v.LT[c] = read_temperature(k, row, SP, LI, kAir, "(-20..+60)", -20, 60);
+    if (TEST_RIVAZ(k, v, r)) return;
+    // Checking alone would find the same fault again and again: the row is edited until it
+    // passes or is emptied.
+    mode = 0;
+  }
+}
+
+void BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
+  const std::array<navcore::EINGSOND, 8> on_entry = v.SON_EING;
+  k.mouse.M_CLEAR();
+  k.mouse.MKASTENT(kPointerColumn, kListTop, 70, kListBottom);
+  help_line(k, 7, "F10 - menu");
+
+  auto saved = k.scr.SAVEWINDOW(1, kListTop, platform::kScreenCols, kListBottom);
+  uikit::FENSTER(k, 1, platform::kScreenCols, kListTop, kListBottom);
+  const auto frame = static_cast<std::uint8_t>(k.FB.RAHM6);
+  uikit::set_kit_frame(k);
+  k.scr.FRAMEWINDOW(1, kListTop, platform::kScreenCols, kListBottom, frame, frame,
+                    ">  Lfd.Nr.     Time (UT1)    Sextant altitude     Water &  air temp.  <");
+
+  for (;;) {
+    k.scr.TEXTBACKGROUND(k.FB.BKGR1);
+    k.scr.TEXTCOLOR(k.FB.SCHR2);
+    for (int r = 1; r <= kRows; ++r) {
+      k.scr.GOTOXY(kPointerColumn, kListTop + r);
+      k.scr.WRITE(Str(static_cast<long long>(r)) + ".");
+      draw_row(k, v, r, k.FB.SCHR15);
+    }
+    draw_row(k, v, 1, k.FB.SCHR10);
+    int current = 1;
+    int pointer_row = back_on_row(k, current);
+
+    bool keep = false;
+    for (bool left = false; !left;) {
+      const int event = list_event(k, pointer_row);
+      if (event == kDown || event == kUp) {
+        draw_row(k, v, current, k.FB.SCHR15);
+        if (event == kDown && current < kRows) ++current;
+        if (event == kUp && current > 1) --current;
+        draw_row(k, v, current, k.FB.SCHR10);
+        pointer_row = kListTop + current;
+        k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
+      } else if (event == uikit::kReturn) {
+        k.mouse.MKASTENT(kPointerColumn, kListTop, 70, kListBottom);
+        SON_ZEIT_KA(k, v, kSightColumnOffset, sight_row_offset(current), current, 0);
+        draw_row(k, v, current, k.FB.SCHR10);
+        pointer_row = back_on_row(k, current);
+      } else if (event == uikit::kEsc || event == kMenuKey) {
+        char closed = 0;
+        keep = uikit::YESNOWIND(k, "Have you change the input data ?", false, closed);
+        left = closed == uikit::kReturn;
+        if (!left) pointer_row = back_on_row(k, current);
+      } else if (event != kNothing) {
+        k.scr.WRITE(uikit::kBell);
+      }
+    }
+    if (!keep) v.SON_EING = on_entry;
+
+    // Every sight is checked again; a row emptied while it is put right ends the list there.
+    int count = counted_rows(v);
+    for (int r = 1; r <= count; ++r) {
+      SON_ZEIT_KA(k, v, kSightColumnOffset, sight_row_offset(r), r, 1);
+      draw_row(k, v, r, k.FB.SCHR15);
+      if (blank(v.SON_EING[static_cast<std::size_t>(r - 1)][kHour - 1])) count = r - 1;
+    }
+    ASL = count - 1;
+    if (ASL > 0) break;
+    uikit::ERROR_WIND(k, "The minimal configuration are two objects !", false);
+  }
+
+  k.scr.TEXTBACKGROUND(k.FB.BKGR1);
+  uikit::LEERLINIE(k, 7, 24, 70);
+  if (saved) k.scr.RESTOREWINDOW(*saved);
+  k.mouse.MHIDECU();
+  k.mouse.M_CLEAR();
+  k.mouse.MKASTENT(1, 1, platform::kScreenCols, platform::kScreenRows);
+}
+
+void STL_AUSSUCHEN(uikit::Kit& k, navcore::STELVAR& v, char MENUE, int& STNR, int n, bool& GO) {
+  GO = true;
+  k.mouse.MKASTENT(kPointerColumn, kListTop, kPointerColumn, n + 14);
+  k.mouse.M_CLEAR();
+  help_line(k, 9, "^C - exit");
+  k.scr.TEXTCOLOR(k.FB.SCHR2);
+  for (int line = 0; line <= n; ++line) SCHREIB_STL(k, v, 6, kListTop, line, MENUE);
+  k.scr.TEXTCOLOR(k.FB.SCHR11);
+  SCHREIB_STL(k, v, 6, kListTop, 0, MENUE);
+  int c = 1;
+  k.mouse.MGOTOXYT(kPointerColumn, kListTop);
+  k.mouse.MHIDECU();
+  int pointer_row = kListTop;
+
+  for (;;) {
+    const int event = list_event(k, pointer_row);
+    if (event == kDown || event == kUp) {
+      k.scr.TEXTCOLOR(k.FB.SCHR2);
+      SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
+      if (event == kDown && c < n + 1) ++c;
+      if (event == kUp && c > 1) --c;
+      k.scr.TEXTCOLOR(k.FB.SCHR11);
+      SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
+      pointer_row = 12 + c;
+      k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
+    } else if (event == uikit::kReturn) {
+      STNR = c;
+      break;
+    } else if (event == uikit::kEsc || event == kCtrlC) {
+      // The help line offers ^C as the way out; it leaves the choice as Esc does.
+      GO = false;
+      break;
+    } else if (event != kNothing) {
+      k.scr.WRITE(uikit::kBell);
+    }
+  }
+  k.scr.TEXTBACKGROUND(k.FB.BKGR1);
+  uikit::LEERLINIE(k, 9, 24, 68);
+  k.scr.TEXTCOLOR(k.FB.SCHR7);
+}
+
+}  // namespace rivaz

@@ -1,0 +1,218 @@
+// The result screen and the fix writers of the sun-sight program, drawn from body tables whose
+// fix is known beforehand (the worked examples of the two-line fix and of three lines 120
+// degrees apart), checked cell by cell against the rows and columns of the screen's layout.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "navcore/stelvar.h"
+#include "rivaz/computation.h"
+#include "rivaz/reduction.h"
+#include "rivaz/screens.h"
+#include "tests/rivaz/screen_row.h"
+#include "tests/uikit/kit_fixture.h"
+
+namespace {
+
+class ResultScreen : public kittest::KitRun {
+ protected:
+  void SetUp() override {
+    KitRun::SetUp();
+    start("");
+    v.MENUE = 'S';
+    // The colours the command loop sets before it runs a command.
+    scr().TEXTBACKGROUND(FB.BKGR1);
+    scr().TEXTCOLOR(FB.SCHR15);
+  }
+  // Every row of the screen, each followed by a newline.
+  std::string screen() {
+    std::string s;
+    for (int y = 1; y <= platform::kScreenRows; ++y) s += row(y) + "\n";
+    return s;
+  }
+  navcore::STELVAR v;
+};
+
+// Lines 0 (azimuth 0, intercept 2') and 1 (azimuth 90, intercept 1') from the dead-reckoning
+// position 0 N 0 E at 10:30 UT1: the fix lies 2' north and 1' east, 26.57 degrees and 2.24 NM away.
+void two_line_example(navcore::STELVAR& v) {
+  v.ASL = 1;
+  v.F[2][1] = 10.5;
+  v.F[0][1] = 0, v.F[1][1] = 0, v.N[0][1] = 'N', v.N[1][1] = 'E';
+  v.F[5][0] = 0, v.F[14][0] = 2.0 / 60;
+  v.F[5][1] = 90, v.F[14][1] = 1.0 / 60;
+}
+
+TEST_F(ResultScreen, TwoLinesGiveTheAnalyticFixInTheFixBox) {
+  two_line_example(v);
+  ASSERT_EQ(rivaz::show_results(*kit, v), rivaz::FixStatus::Ok);
+  using rivaztest::Row;
+  const Row side;  // an empty row inside the screen frame
+  // The two boxes' sides on rows 5 to 8.
+  const Row boxes = Row(side).at(2, "│").at(33, "│").at(34, "│").at(79, "│");
+  std::vector<std::string> want(25, side.str());
+  want[0] = Row(false).at(1, "╒").fill(2, 78, "═").at(80, "╕");
+  want[1] = Row(side).at(6, "Output of 2 lines of position at ══>").at(49, "UT1 : ").at(54, "10 h 30 :  0");
+  want[2] = Row(side).fill(2, 78, "═");
+  want[3] = Row(side).at(2, "╒").fill(3, 30, "═").at(5, " Dead reckoning position ").at(33, "╕")
+                .at(34, "╒").fill(35, 44, "═").at(50, " Fix position ").at(79, "╕");
+  want[4] = boxes;
+  want[5] = Row(boxes).at(6, "Lat.: ").at(12, "  0 °   0.00 ` N").at(37, "Lat.: ").at(42, "  0 °   2.00 ` N")
+                .at(59, "Fix adj.: ").at(69, " 26.57").at(75, " °");
+  want[6] = Row(boxes).at(6, "Lon.: ").at(12, "  0 °   0.00 ` E").at(37, "Lon.: ").at(42, "  0 °   1.00 ` E")
+                .at(69, "  2.24").at(75, " NM");
+  want[7] = boxes;
+  want[8] = Row(side).at(2, "╘").fill(3, 30, "═").at(33, "╛").at(34, "╘").fill(35, 44, "═").at(79, "╛");
+  want[9] = Row(side).at(6, "Data of position lines :");
+  want[10] = Row(side).at(29, "Azimuth").at(42, "Altitude intercept");
+  want[12] = Row(side).at(6, "1.").at(8, " position line ").at(27, "  0 °   0.00 `  ").at(43, "  0 °   2.00 `  ");
+  want[13] = Row(side).at(6, "2.").at(8, " position line ").at(27, " 90 °   0.00 `  ").at(43, "  0 °   1.00 `  ");
+  want[22] = Row(side).fill(2, 78, "═");
+  want[24] = Row(false).at(1, "╘").fill(2, 78, "═").at(80, "╛");
+  for (int y = 1; y <= 25; ++y) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(row(y), want[static_cast<std::size_t>(y - 1)]);
+  }
+  // Frames in RAHM6 and RAHM3, the box titles red on green.
+  EXPECT_EQ(attr(1, 1), kit->FB.RAHM6);
+  EXPECT_EQ(attr(80, 25), kit->FB.RAHM6);
+  EXPECT_EQ(attr(2, 4), kit->FB.RAHM3);
+  EXPECT_EQ(attr(79, 9), kit->FB.RAHM3);
+  EXPECT_TRUE(attrs_are(5, 29, 4, 0x24));
+  EXPECT_TRUE(attrs_are(50, 63, 4, 0x24));
+  EXPECT_EQ(attr(4, 4), kit->FB.RAHM3);
+  // The text in the main colour on the screen background.
+  const std::uint8_t text = static_cast<std::uint8_t>(kit->FB.BKGR1 << 4 | kit->FB.SCHR15);
+  EXPECT_TRUE(attrs_are(6, 41, 2, text));
+  EXPECT_TRUE(attrs_are(42, 76, 6, text));
+  EXPECT_TRUE(attrs_are(6, 58, 13, text));
+}
+
+TEST_F(ResultScreen, ThreeLinesApartGiveTheCircleErrorAndACircularEllipse) {
+  // Azimuths 0, 120 and 240 through the dead-reckoning position: the fix is that position, the
+  // circle error radius 0.7' * sqrt(3 / 2.25) = 0.808 NM, the ellipse a circle of
+  // 1.5 * 0.7' * sqrt(3 / 4.5) = 0.857 NM.
+  v.ASL = 2;
+  v.F[2][2] = 14.25;
+  v.F[0][2] = -33.5, v.F[1][2] = -70.75, v.N[0][2] = 'S', v.N[1][2] = 'W';
+  for (int k = 0; k < 3; ++k) v.F[5][k] = 120.0 * k, v.F[14][k] = 0;
+  ASSERT_EQ(rivaz::show_results(*kit, v), rivaz::FixStatus::Ok);
+  using rivaztest::Row;
+  const Row boxes = Row().at(2, "│").at(33, "│").at(34, "│").at(79, "│");
+  EXPECT_EQ(row(2), Row().at(6, "Output of 3 lines of position at ══>").at(49, "UT1 : ").at(54, "14 h 15 :  0").str());
+  EXPECT_EQ(row(6), Row(boxes).at(6, "Lat.: ").at(12, " 33 °  30.00 ` S").at(37, "Lat.: ").at(42, " 33 °  30.00 ` S")
+                        .at(59, "Fix adj.: ").at(69, "  0.00").at(75, " °").str());
+  EXPECT_EQ(row(7), Row(boxes).at(6, "Lon.: ").at(12, " 70 °  45.00 ` W").at(37, "Lon.: ").at(42, " 70 °  45.00 ` W")
+                        .at(69, "  0.00").at(75, " NM").str());
+  EXPECT_EQ(row(8), Row(boxes).at(37, "Circle error radius: ").at(58, "0.81").at(62, " NM").str());
+  EXPECT_EQ(row(15), Row().at(6, "3.").at(8, " position line ").at(27, "240 °   0.00 `  ").at(43, "  0 °   0.00 `  ").str());
+  EXPECT_EQ(row(16), Row().str());
+  EXPECT_EQ(row(21), Row().at(6, "axis a: ").at(14, " 0.86").at(19, " NM   ").at(25, "axis b: ").at(33, " 0.86")
+                         .at(38, " NM   ").at(44, "gamma : ").at(52, " 0.00").at(57, " °").str());
+  EXPECT_EQ(v.ELIPZ, 'J');
+  // No residuals with three lines.
+  EXPECT_EQ(text(63, 11, 9), "         ");
+}
+
+TEST_F(ResultScreen, ANegativeInterceptShowsItsSignOverTheDegrees) {
+  two_line_example(v);
+  v.F[14][1] = -0.05;
+  rivaz::AUSGABE(*kit, v, v.ASL, v.STLEX);
+  EXPECT_EQ(text(43, 14, 16), "- 0 °   3.00 `  ");
+  EXPECT_EQ(text(43, 13, 16), "  0 °   2.00 `  ");
+}
+
+// Five lines (azimuths 20, 100, 160, 250, 320 with intercepts of a few miles), the least-squares
+// solution of the normal equations worked out here in long double.
+struct LeastSquares {
+  long double dphi = 0, e = 0;
+  long double residual[8] = {};
+};
+
+LeastSquares solve(const navcore::STELVAR& v, int m) {
+  const long double pi = 3.14159265358979323846264338327950288L;
+  long double A = 0, B = 0, C = 0, D = 0, E = 0;
+  for (int k = 0; k <= m; ++k) {
+    const long double z = v.F[5][k] * pi / 180, d = v.F[14][k];
+    A += std::cos(z) * std::cos(z), B += std::sin(z) * std::sin(z), C += std::cos(z) * std::sin(z);
+    D += std::cos(z) * d, E += std::sin(z) * d;
+  }
+  LeastSquares s;
+  const long double G = A * B - C * C;
+  s.dphi = (D * B - C * E) / G;
+  s.e = (A * E - C * D) / G;
+  for (int k = 0; k <= m; ++k) {
+    const long double z = v.F[5][k] * pi / 180;
+    s.residual[k] = std::cos(z) * s.dphi + std::sin(z) * s.e - v.F[14][k];
+  }
+  return s;
+}
+
+std::string nm(long double degrees) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%6.2f NM", static_cast<double>(degrees * 60));
+  return buf;
+}
+
+void five_lines(navcore::STELVAR& v) {
+  v.ASL = 4;
+  v.F[2][4] = 12.0;
+  v.F[0][4] = 45.0, v.F[1][4] = -8.0, v.N[0][4] = 'N', v.N[1][4] = 'W';
+  const double az[5] = {20, 100, 160, 250, 320}, dh[5] = {2.1, -1.3, 0.4, 3.2, -2.6};
+  for (int k = 0; k < 5; ++k) v.F[5][k] = az[k], v.F[14][k] = dh[k] / 60;
+}
+
+TEST_F(ResultScreen, FourOrMoreLinesShowTheirResidualsBesideThem) {
+  five_lines(v);
+  ASSERT_EQ(rivaz::show_results(*kit, v), rivaz::FixStatus::Ok);
+  const LeastSquares s = solve(v, 4);
+  EXPECT_EQ(text(63, 11, 9), " Error to");
+  EXPECT_EQ(text(63, 12, 9), " position");
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(text(63, 13 + k, 9), nm(s.residual[k]));
+  }
+  EXPECT_EQ(text(63, 18, 9), "         ");
+}
+
+TEST_F(ResultScreen, AnErasedLineLeavesTheHeaderAndDropsOutOfTheTableAndTheFix) {
+  five_lines(v);
+  navcore::STELVAR original = v;
+  // The second line erased: lines 3, 4, 5 move up to places 2, 3, 4.
+  v.STNR = 1;
+  v.STLEX = 1;
+  rivaz::STL_TAUSCH(v, v.STLEX);
+  rivaz::AUSGABE(*kit, v, v.ASL, v.STLEX);
+  ASSERT_EQ(rivaz::refix_after_erase(*kit, v), rivaz::FixStatus::Ok);
+  EXPECT_EQ(text(6, 2, 36), "Output of 5 lines of position at ══>");
+  // The fix of the four remaining lines, with their residuals beside them.
+  navcore::STELVAR four = original;
+  for (int k = 1; k < 4; ++k) four.F[5][k] = original.F[5][k + 1], four.F[14][k] = original.F[14][k + 1];
+  const LeastSquares s = solve(four, 3);
+  using rivaztest::Row;
+  const char* azimuth[4] = {" 20 °   0.00 `  ", "160 °   0.00 `  ", "250 °   0.00 `  ", "320 °   0.00 `  "};
+  const char* intercept[4] = {"  0 °   2.10 `  ", "  0 °   0.40 `  ", "  0 °   3.20 `  ", "- 0 °   2.60 `  "};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(row(13 + k), Row().at(6, std::to_string(k + 1) + ".").at(8, " position line ").at(27, azimuth[k])
+                               .at(43, intercept[k]).at(63, nm(s.residual[k])).str());
+  }
+  EXPECT_EQ(row(17), Row().str());
+  EXPECT_NEAR(v.F[19][0], 45.0 + static_cast<double>(s.dphi), 1e-9);
+}
+
+TEST_F(ResultScreen, ParallelLinesAreRefusedAndLeaveNoFix) {
+  two_line_example(v);
+  v.F[5][1] = 180;  // opposite azimuths: the lines are parallel
+  v.F[19][3] = 12.0, v.F[17][3] = 5.0;  // an earlier fix
+  until_keys_run_out([&] { rivaz::show_results(*kit, v); });
+  EXPECT_NE(row(13).find(" Fix is not possible, the lines of position are parallel !"), std::string::npos);
+  EXPECT_EQ(v.F[19][3], 0.0);
+  EXPECT_EQ(v.F[17][3], 0.0);
+  EXPECT_EQ(text(42, 6, 16), std::string(16, ' '));
+}
+
+}  // namespace
