@@ -22,9 +22,13 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/tmux_pane.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using test_support::have_tmux;
+using test_support::lines_of;
+using Tmux = test_support::TmuxPane;
 
 // The program under test: the suite's platform demo when it is built, else the probe.
 #ifdef STELNAV_DEMO
@@ -32,31 +36,6 @@ constexpr const char* kProgram = STELNAV_DEMO;
 #else
 constexpr const char* kProgram = TERM_PROBE;
 #endif
-
-std::string run(const std::string& command, int* status = nullptr) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  const int st = ::pclose(p);
-  if (status != nullptr) *status = st;
-  return out;
-}
-
-bool have_tmux() {
-  int status = -1;
-  run("command -v tmux >/dev/null 2>&1", &status);
-  return status == 0;
-}
-
-std::vector<std::string> lines_of(const std::string& s) {
-  std::vector<std::string> lines;
-  std::istringstream in(s);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // UTF-8 characters of a line (each one string).
 std::vector<std::string> chars_of(const std::string& line) {
@@ -77,101 +56,6 @@ int column_of(const std::string& line, const std::string& text) {
   return static_cast<int>(chars_of(line.substr(0, at)).size()) + 1;
 }
 
-class Tmux {
- public:
-  explicit Tmux(const std::string& term = "tmux-256color") {
-    static int counter = 0;
-    socket_ = "stelnav-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    dir_ = "/tmp/" + socket_;
-    ::mkdir(dir_.c_str(), 0700);
-    std::ofstream(dir_ + "/tmux.conf") << "set -g status off\n"
-                                       << "set -g default-terminal " << term << "\n"
-                                       << "set -g escape-time 0\n";
-    // Its own server, even when the tests run inside another tmux.
-    tmux_ = "env -u TMUX LC_ALL=C.UTF-8 LANG=C.UTF-8 tmux -L " + socket_ + " -f " + dir_ + "/tmux.conf ";
-  }
-  ~Tmux() {
-    run(tmux_ + "kill-server >/dev/null 2>&1");
-    run("rm -rf " + dir_);
-  }
-
-  bool start() {
-    int status = -1;
-    run(tmux_ + "new-session -d -x 80 -y 25 -s t \"env PS1='sh$ ' /bin/sh\" 2>&1", &status);
-    return status == 0 && wait_for([](const std::string& s) { return s.find("sh$") != std::string::npos; });
-  }
-
-  void keys(const std::string& keys) { run(tmux_ + "send-keys -t t " + keys); }
-  void hex(const std::string& bytes) { run(tmux_ + "send-keys -t t -H " + bytes); }
-  void type_line(const std::string& text) { run(tmux_ + "send-keys -t t -l '" + text + "' \\; send-keys -t t Enter"); }
-
-  std::string capture(const std::string& flags = "") {
-    return run(tmux_ + "capture-pane -t t -p " + flags);
-  }
-  std::vector<std::string> screen() { return lines_of(capture()); }
-  std::string display(const std::string& format) {
-    std::string s = run(tmux_ + "display-message -t t -p '" + format + "'");
-    while (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
-  }
-  void resize(int cols, int rows) {
-    run(tmux_ + "resize-window -t t -x " + std::to_string(cols) + " -y " + std::to_string(rows));
-  }
-
-  bool wait_for(const std::function<bool(const std::string&)>& ok, int timeout_ms = 5000,
-                const std::string& flags = "") {
-    const auto end = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    do {
-      if (ok(capture(flags))) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    } while (Clock::now() < end);
-    return false;
-  }
-  bool wait_text(const std::string& text, int timeout_ms = 5000) {
-    return wait_for([&](const std::string& s) { return s.find(text) != std::string::npos; },
-                    timeout_ms);
-  }
-
-  // Row (1-based) of the screen, with trailing blanks cut.
-  std::string row(int n) {
-    const auto rows = screen();
-    if (n < 1 || static_cast<std::size_t>(n) > rows.size()) return {};
-    std::string r = rows[static_cast<std::size_t>(n - 1)];
-    while (!r.empty() && r.back() == ' ') r.pop_back();
-    return r;
-  }
-
-  // The pid of the program the pane's shell runs (its only child).
-  int program_pid() {
-    const std::string shell = display("#{pane_pid}");
-    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
-    int pid = 0;
-    children >> pid;
-    return pid;
-  }
-
- private:
-  std::string socket_;
-  std::string dir_;
-  std::string tmux_;
-};
-
-long cpu_ticks(int pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // Fields after the command name in parentheses: state is field 3, utime 14, stime 15.
-  const std::size_t close = stat.rfind(')');
-  if (close == std::string::npos) return -1;
-  std::istringstream rest(stat.substr(close + 2));
-  std::string field;
-  long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && rest >> field; ++i) {
-    if (i == 14) utime = std::stol(field);
-    if (i == 15) stime = std::stol(field);
-  }
-  return utime + stime;
-}
-
 class TerminalInTmux : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -180,7 +64,7 @@ class TerminalInTmux : public ::testing::Test {
 
   // Starts the program in the pane; false when its screen did not come.
   bool start_program(Tmux& t, const std::string& args = "") {
-    if (!t.start()) return false;
+    if (!t.start_shell()) return false;
     t.type_line(std::string(kProgram) + " " + args + "; echo exited-$?");
     return t.wait_text("STELNAV platform demo");
   }
@@ -303,7 +187,7 @@ TEST_F(TerminalInTmux, ColoursAreTheSixteenPcColours) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
     Tmux t(c.term);
-    ASSERT_TRUE(t.start());
+    ASSERT_TRUE(t.start_shell());
     t.type_line(std::string(TERM_PROBE) + "; echo exited-$?");
     ASSERT_TRUE(t.wait_text("STELNAV platform demo")) << t.capture();
     const std::string screen = t.capture("-e");
@@ -322,15 +206,9 @@ TEST_F(TerminalInTmux, IdleProgramUsesNoCpu) {
   const int pid = t.program_pid();
   ASSERT_GT(pid, 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const long before = cpu_ticks(pid);
-  const auto t0 = Clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  const long after = cpu_ticks(pid);
-  const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-  ASSERT_GE(before, 0);
-  const double share = static_cast<double>(after - before) /
-                       static_cast<double>(::sysconf(_SC_CLK_TCK)) / seconds;
-  EXPECT_LT(share, 0.02) << "ticks used: " << after - before;
+  const double share = test_support::cpu_share_over(pid, std::chrono::seconds(2));
+  ASSERT_GE(share, 0.0) << "no CPU time readable for " << pid;
+  EXPECT_LT(share, 0.02) << "share of a core: " << share;
   RecordProperty("idle_cpu_share_percent", std::to_string(share * 100.0));
 }
 
