@@ -36,17 +36,8 @@ struct Picture {
   }
 };
 
-class Plot : public rivaztest::RivazProgram {
+class Plot : public rivaztest::StandardVoyageProgram {
  protected:
-  std::vector<TypedSight> sights(std::initializer_list<int> which) {
-    static const int times[5][2] = {{7, 30}, {9, 0}, {11, 0}, {13, 0}, {14, 30}};
-    std::vector<TypedSight> out;
-    for (int i : which) out.push_back(rivaztest::sky_sight(w, times[i][0], times[i][1], 0));
-    return out;
-  }
-  std::string to_results(const std::vector<TypedSight>& s) {
-    return "<Enter> <F10> \"y\" \"K\"\n" + rivaztest::list_keys(s);
-  }
   Picture picture(std::size_t dump) {
     EXPECT_TRUE(dumps.at(dump).graphics());
     return {platform::read_png(dumps.at(dump).png)};
@@ -93,7 +84,6 @@ class Plot : public rivaztest::RivazProgram {
     EXPECT_EQ(p.png.pixels[static_cast<std::size_t>(445 * 640 + 495)], 4);
   }
 
-  Voyage w;
 };
 
 TEST_F(Plot, TwoLinesShowTheFixWithoutErrorCircleOrEllipse) {

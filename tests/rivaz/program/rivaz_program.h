@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/e2e/run_program.h"
+#include "tests/rivaz/program/voyage.h"
 
 namespace rivaztest {
 
@@ -104,6 +105,24 @@ class RivazProgram : public ::testing::Test {
 
   testing_support::TempDir dir;
   std::vector<Dump> dumps;
+};
+
+// The program runs from the standard voyage (DR 07:00 UT1 at 54 30 N 10 15 E, 12 kn on 045, the
+// ship 3 NM off its reckoning) with its morning-to-afternoon sights.
+class StandardVoyageProgram : public RivazProgram {
+ protected:
+  // Sights of the standard voyage by number: 07:30, 09:00, 11:00, 13:00, 14:30 UT1.
+  std::vector<TypedSight> sights(std::initializer_list<int> which) {
+    static const int times[5][2] = {{7, 30}, {9, 0}, {11, 0}, {13, 0}, {14, 30}};
+    std::vector<TypedSight> out;
+    for (int i : which) out.push_back(sky_sight(w, times[i][0], times[i][1], 0));
+    return out;
+  }
+  // The keys from the start to the results: the new data file's notice, the prefilled voyage
+  // mask, Ka & Time and the sights.
+  std::string to_results(const std::vector<TypedSight>& s) { return "<Enter> <F10> \"y\" \"K\"\n" + list_keys(s); }
+
+  Voyage w;
 };
 
 }  // namespace rivaztest

@@ -40,21 +40,8 @@ double parse_angle(const std::string& text) {
   return (letter == 'S' || letter == 'W' ? -1 : 1) * (d + m / 60);
 }
 
-class Sights : public rivaztest::RivazProgram {
+class Sights : public rivaztest::StandardVoyageProgram {
  protected:
-  // The morning-to-afternoon sights of the standard voyage (DR 07:00 UT1 at 54 30 N 10 15 E,
-  // 12 kn on 045, the ship 3 NM off its reckoning).
-  std::vector<TypedSight> sights(std::initializer_list<int> which) {
-    static const int times[5][2] = {{7, 30}, {9, 0}, {11, 0}, {13, 0}, {14, 30}};
-    std::vector<TypedSight> out;
-    for (int i : which) out.push_back(rivaztest::sky_sight(w, times[i][0], times[i][1], 0));
-    return out;
-  }
-  // The keys from the start to the results: the new data file's notice, the prefilled voyage
-  // mask, Ka & Time and the sights.
-  std::string to_results(const std::vector<TypedSight>& s) {
-    return "<Enter> <F10> \"y\" \"K\"\n" + rivaztest::list_keys(s);
-  }
   // The fix shown in the fix box, and how far it lies from the ship's true position at the last
   // sight.
   double miss_nm(const rivaztest::Dump& d, const std::vector<TypedSight>& s) {
@@ -82,7 +69,6 @@ class Sights : public rivaztest::RivazProgram {
     EXPECT_EQ(d.cells(6, 13 + asl - v.STLEX + 1, 53), std::string(53, ' '));
   }
 
-  Voyage w;
 };
 
 TEST_F(Sights, TwoSightsGiveTheAnalyticFix) {
