@@ -45,8 +45,7 @@ double number(const std::string& text, const std::string& what, int line_no) {
   int code = 0;
   navcore::pascal::Val(text, x, code);
   if (code != 0) {
-    throw Fail{"line " + std::to_string(line_no) + ": " + what + " \"" + text +
-               "\" is not a number"};
+    throw Fail{"line " + std::to_string(line_no) + ": " + what + " \"" + text + "\" is not a number"};
   }
   return x;
 }
@@ -58,9 +57,7 @@ navcore::ZIREV record_of(const std::vector<std::string>& f, int line_no) {
   const double pmra_mas = number(f[3], "proper motion in right ascension", line_no);
   const double pmdec_mas = number(f[4], "proper motion in declination", line_no);
   const double vmag = number(f[5], "magnitude", line_no);
-  auto fail = [&](const std::string& why) {
-    throw Fail{"line " + std::to_string(line_no) + ": " + why};
-  };
+  auto fail = [&](const std::string& why) { throw Fail{"line " + std::to_string(line_no) + ": " + why}; };
   if (name.empty() || name.size() > 20) fail("the name must have 1 to 20 characters");
   if (!(ra_h >= 0.0 && ra_h < 24.0)) fail("right ascension outside 0 <= h < 24");
   if (!(dec_deg > -90.0 && dec_deg < 90.0)) fail("declination outside -90 < deg < 90");
@@ -88,8 +85,8 @@ std::vector<navcore::ZIREV> read_table(const std::string& path) {
     if (line.empty() || line[0] == '#' || line.rfind("name\t", 0) == 0) continue;
     const std::vector<std::string> f = split_tabs(line);
     if (f.size() != 6) {
-      throw Fail{"line " + std::to_string(line_no) + ": 6 tab-separated fields expected, " +
-                 std::to_string(f.size()) + " found"};
+      throw Fail{"line " + std::to_string(line_no) + ": 6 tab-separated fields expected, " + std::to_string(f.size()) +
+                 " found"};
     }
     if (!names.insert(f[0]).second) {
       throw Fail{"line " + std::to_string(line_no) + ": star " + f[0] + " given twice"};
@@ -97,8 +94,8 @@ std::vector<navcore::ZIREV> read_table(const std::string& path) {
     stars.push_back(record_of(f, line_no));
   }
   if (stars.size() != static_cast<std::size_t>(navcore::kStarCount)) {
-    throw Fail{path + ": " + std::to_string(navcore::kStarCount) + " stars expected, " +
-               std::to_string(stars.size()) + " found"};
+    throw Fail{path + ": " + std::to_string(navcore::kStarCount) + " stars expected, " + std::to_string(stars.size()) +
+               " found"};
   }
   return stars;
 }

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "navcore/pascal.h"
 #include "demo/test_picture.h"
+#include "navcore/pascal.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -31,9 +31,9 @@ constexpr const char* kUsage =
     "Shows keys and mouse events as the platform layer delivers them. F2 opens and closes a\n"
     "popup window, F3 shows the graphics screen until a key is pressed, Esc ends the program.\n";
 
-constexpr std::uint8_t kBack = 0x1F;    // white on blue
-constexpr std::uint8_t kFrame = 0x1E;   // yellow on blue
-constexpr std::uint8_t kPopup = 0x4F;   // white on red
+constexpr std::uint8_t kBack = 0x1F;   // white on blue
+constexpr std::uint8_t kFrame = 0x1E;  // yellow on blue
+constexpr std::uint8_t kPopup = 0x4F;  // white on red
 // The list window inside the frame.
 constexpr int kListX1 = 3, kListY1 = 3, kListX2 = 78, kListY2 = 21;
 
@@ -189,9 +189,8 @@ class Demo {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return platform::run(argc, argv, "stelnav-demo", kUsage,
-                       [](platform::Machine& m, const std::vector<std::string>&) {
-                         Demo demo(m.screen(), m.mouse(), m.graphics());
-                         return demo.run();
-                       });
+  return platform::run(argc, argv, "stelnav-demo", kUsage, [](platform::Machine& m, const std::vector<std::string>&) {
+    Demo demo(m.screen(), m.mouse(), m.graphics());
+    return demo.run();
+  });
 }

@@ -77,33 +77,29 @@ void MOND(navcore::STELVAR& v, int S) {
 
   // Longitude perturbation, seconds of arc.
   const double D = LDM - LDS;
-  const double dl = 22640.0 * std::sin(ADM) + 769.0 * std::sin(2.0 * ADM) +
-                    36.0 * std::sin(3.0 * ADM) - 125.0 * std::sin(D) + 2370.0 * std::sin(2.0 * D) -
-                    668.0 * std::sin(ADS) - 412.0 * std::sin(2.0 * (LDM - LAK)) +
-                    212.0 * std::sin(2.0 * (D - ADM)) + 4586.0 * std::sin(2.0 * D - ADM) +
-                    192.0 * std::sin(2.0 * D + ADM) + 165.0 * std::sin(2.0 * D - ADS) +
-                    206.0 * std::sin(2.0 * D - ADM - ADS) - 110.0 * std::sin(ADM + ADS) +
-                    148.0 * std::sin(ADM - ADS);
+  const double dl = 22640.0 * std::sin(ADM) + 769.0 * std::sin(2.0 * ADM) + 36.0 * std::sin(3.0 * ADM) -
+                    125.0 * std::sin(D) + 2370.0 * std::sin(2.0 * D) - 668.0 * std::sin(ADS) -
+                    412.0 * std::sin(2.0 * (LDM - LAK)) + 212.0 * std::sin(2.0 * (D - ADM)) +
+                    4586.0 * std::sin(2.0 * D - ADM) + 192.0 * std::sin(2.0 * D + ADM) +
+                    165.0 * std::sin(2.0 * D - ADS) + 206.0 * std::sin(2.0 * D - ADM - ADS) -
+                    110.0 * std::sin(ADM + ADS) + 148.0 * std::sin(ADM - ADS);
   const double LAMB = RAD(dl) / 3600.0 + LDM;  // true longitude, radians
 
   // Latitude, seconds of arc: h is the argument of latitude minus 2D.
   const double h = 2.0 * LDS - LDM - LAK;
-  const double S0 =
-      LAMB - LAK + RAD(0.114) * std::sin(2.0 * (LDM - LAK)) + RAD(0.15) * std::sin(ADS);
-  const double b = 18520.0 * std::sin(S0) - 526.0 * std::sin(h) + 44.0 * std::sin(h + ADM) -
-                   31.0 * std::sin(h - ADM) - 23.0 * std::sin(h + ADS) + 11.0 * std::sin(h - ADS) -
-                   25.0 * std::sin(LDM - LAK - 2.0 * ADM) + 21.0 * std::sin(LDM - LAK - ADM);
+  const double S0 = LAMB - LAK + RAD(0.114) * std::sin(2.0 * (LDM - LAK)) + RAD(0.15) * std::sin(ADS);
+  const double b = 18520.0 * std::sin(S0) - 526.0 * std::sin(h) + 44.0 * std::sin(h + ADM) - 31.0 * std::sin(h - ADM) -
+                   23.0 * std::sin(h + ADS) + 11.0 * std::sin(h - ADS) - 25.0 * std::sin(LDM - LAK - 2.0 * ADM) +
+                   21.0 * std::sin(LDM - LAK - ADM);
   const double BET = RAD(b) / 3600.0;
 
   const double EPS = 0.4091402;  // obliquity, radians
 
-  v.F[10][S] = ASIN(std::sin(EPS) * std::cos(BET) * std::sin(LAMB) +
-                    std::cos(EPS) * std::sin(BET));
+  v.F[10][S] = ASIN(std::sin(EPS) * std::cos(BET) * std::sin(LAMB) + std::cos(EPS) * std::sin(BET));
   // Right ascension in the quadrant of the longitude: the arctangent of the quotient plus 180
   // degrees for a longitude in the left half-plane, taken in one step.
-  const double RECT = DEG(std::atan2(
-      std::cos(BET) * std::sin(LAMB) * std::cos(EPS) - std::sin(BET) * std::sin(EPS),
-      std::cos(BET) * std::cos(LAMB)));
+  const double RECT = DEG(std::atan2(std::cos(BET) * std::sin(LAMB) * std::cos(EPS) - std::sin(BET) * std::sin(EPS),
+                                     std::cos(BET) * std::cos(LAMB)));
   v.F[11][S] = full_circle_positive(v.GRYT - RECT);
 }
 
@@ -174,8 +170,8 @@ void MARS_VENUS(navcore::STELVAR& v, int S, double GRYT, double T, char PLANET) 
   const double z = R * (P3 * cv + Q3 * sv) + Z;
   const double rho = std::sqrt(x * x + y * y + z * z);
 
-  v.F[10][S] = ASIN(z / rho);                     // DELTA
-  const double ALPHA = DEG(std::atan2(y, x));     // right ascension, -180..180
+  v.F[10][S] = ASIN(z / rho);                  // DELTA
+  const double ALPHA = DEG(std::atan2(y, x));  // right ascension, -180..180
   v.F[11][S] = full_circle_positive(GRYT - ALPHA);
 }
 

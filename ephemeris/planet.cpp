@@ -16,8 +16,8 @@ Arguments planet_arguments(double T, std::span<const MeanArgument> own) {
   return a;
 }
 
-void planet_place(double THE, double RHO, double PHI, double Y, double GRYT, double s0,
-                  double& GSWG, double& DECL, double& HP, double& RA) {
+void planet_place(double THE, double RHO, double PHI, double Y, double GRYT, double s0, double& GSWG, double& DECL,
+                  double& HP, double& RA) {
   using navcore::ASIN;
   using navcore::RED;
   const double RECT = hour_angle_0_360(RED(ASIN(PHI / std::sqrt(RHO - THE * THE)) + Y));

@@ -44,7 +44,7 @@ Arguments planet_arguments(double T, std::span<const MeanArgument> own);
  *    internal.
  * 2. For the planets RHO always exceeds THE^2, so the roots and arcsines are defined.
  */
-void planet_place(double THE, double RHO, double PHI, double Y, double GRYT, double s0,
-                  double& GSWG, double& DECL, double& HP, double& RA);
+void planet_place(double THE, double RHO, double PHI, double Y, double GRYT, double s0, double& GSWG, double& DECL,
+                  double& HP, double& RA);
 
 }  // namespace ephemeris

@@ -12,9 +12,7 @@ double mean_argument(const MeanArgument& a, double T) {
   return a.constant + a.whole_rate * T + a.rest_rate * T + a.t2 * T * T;
 }
 
-double argument_radians(const MeanArgument& a, double T) {
-  return navcore::RAD(navcore::RED(mean_argument(a, T)));
-}
+double argument_radians(const MeanArgument& a, double T) { return navcore::RAD(navcore::RED(mean_argument(a, T))); }
 
 double sum_series(std::span<const Term> terms, const Arguments& a, double T) {
   double sum = 0.0;

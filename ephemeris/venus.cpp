@@ -1,8 +1,8 @@
 #include "ephemeris/venus.h"
 
-#include "ephemeris/venus_series.inc"
 #include "ephemeris/planet.h"
 #include "ephemeris/planet_arguments.inc"
+#include "ephemeris/venus_series.inc"
 
 namespace ephemeris {
 

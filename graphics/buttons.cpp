@@ -38,8 +38,7 @@ void put_back(platform::Graphics& g, const std::optional<platform::GraphicsImage
 
 }  // namespace
 
-void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt,
-                        const PixelBox& pointer) {
+void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const PixelBox& pointer) {
   k.mouse.MKASTEN(pointer.x1, pointer.y1, pointer.x2, pointer.y2);
   const std::optional<platform::GraphicsImage> under =
       g.GETIMAGE(kButtonPanel.x1, kButtonPanel.y1, kButtonPanel.x2, kButtonPanel.y2);

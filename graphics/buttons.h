@@ -45,7 +45,6 @@ inline constexpr int kPrintClickBelow = 455;
 //  3. When the pixels under the panel cannot be saved (no memory for the image), the buttons work
 //     the same; the panel then stays on the picture, also in a hard copy.
 //  4. A failing printer port raises platform::IoError (GRAPHICDISPLAY).
-void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt,
-                        const PixelBox& pointer);
+void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const PixelBox& pointer);
 
 }  // namespace graphics

@@ -103,8 +103,8 @@ void STANDLINIE(platform::Graphics& g, const navcore::FBTYP& FB, double AZ, doub
   OUTTEXTXY_GM(g, 8, 58, "N", FB.MA);
 }
 
-void draw_position_line_plot(platform::Graphics& g, const navcore::FBTYP& FB, const navcore::FELD& F,
-                             double RWK, int ASL, int STLEX, char ELLIPZ, double& SUM) {
+void draw_position_line_plot(platform::Graphics& g, const navcore::FBTYP& FB, const navcore::FELD& F, double RWK,
+                             int ASL, int STLEX, char ELLIPZ, double& SUM) {
   g.SETBKCOLOR(FB.GRBKGR7);
   GRUNDBILD_STERN(g, FB, RWK);
   MASZSTAB(F, ASL, STLEX, SUM);

@@ -33,7 +33,7 @@ void STANDLINIE(platform::Graphics& g, const navcore::FBTYP& FB, double AZ, doub
 
 // The whole picture of the plot (graphics mode on): background, scale, lines, fix cross, error
 // ellipse (ELLIPZ = 'J') and error circle (three or more lines). SUM is left set.
-void draw_position_line_plot(platform::Graphics& g, const navcore::FBTYP& FB, const navcore::FELD& F,
-                             double RWK, int ASL, int STLEX, char ELLIPZ, double& SUM);
+void draw_position_line_plot(platform::Graphics& g, const navcore::FBTYP& FB, const navcore::FELD& F, double RWK,
+                             int ASL, int STLEX, char ELLIPZ, double& SUM);
 
 }  // namespace graphics

@@ -7,9 +7,8 @@
 
 namespace graphics {
 
-void STANDLINIENBILD(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt,
-                     const navcore::FELD& F, double RWK, int ASL, int STLEX, char ELLIPZ,
-                     double& SUM) {
+void STANDLINIENBILD(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const navcore::FELD& F,
+                     double RWK, int ASL, int STLEX, char ELLIPZ, double& SUM) {
   int driver = platform::DETECT, mode = 0;
   g.INITGRAPH(driver, mode, "");
   if (g.GRAPHRESULT() != platform::grOk) {

@@ -26,8 +26,7 @@ namespace graphics {
 //     pointer kept on the whole button panel.
 //  3. Afterwards text size 0, the pointer hidden, graphics mode closed: the text screen shows
 //     again as it was when the plot began (its cells are never touched by the graphics).
-void STANDLINIENBILD(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt,
-                     const navcore::FELD& F, double RWK, int ASL, int STLEX, char ELLIPZ,
-                     double& SUM);
+void STANDLINIENBILD(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const navcore::FELD& F,
+                     double RWK, int ASL, int STLEX, char ELLIPZ, double& SUM);
 
 }  // namespace graphics

@@ -28,9 +28,7 @@ void OUTTEXTXY_GM(platform::Graphics& g, int X, int Y, std::string_view TEXT, st
   g.OUTTEXTXY(X, screen_y(g, Y), TEXT);
 }
 
-void ZOOM(platform::Graphics& g, std::uint8_t I) {
-  g.SETTEXTSTYLE(platform::DEFAULT_FONT, platform::HORIZ_DIR, I);
-}
+void ZOOM(platform::Graphics& g, std::uint8_t I) { g.SETTEXTSTYLE(platform::DEFAULT_FONT, platform::HORIZ_DIR, I); }
 
 void CLRMTX(platform::Graphics& g, int X, int Y, int X1, int Y1, std::uint8_t COLOR) {
   g.SETBKCOLOR(COLOR);
@@ -51,8 +49,7 @@ void KREIS(platform::Graphics& g, int MX, int MY, int R, int PKTAB, std::uint8_t
   }
 }
 
-void KR_ELLIP(platform::Graphics& g, int XGM, int YGM, int RX, int RY, int AK, int EK,
-              std::uint8_t COLOR) {
+void KR_ELLIP(platform::Graphics& g, int XGM, int YGM, int RX, int RY, int AK, int EK, std::uint8_t COLOR) {
   g.SETCOLOR(COLOR);
   const long long n = Round(std::abs(AK - EK) / 5.0);
   for (long long i = 0; i <= n; ++i) {

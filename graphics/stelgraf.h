@@ -39,7 +39,6 @@ void KREIS(platform::Graphics& g, int MX, int MY, int R, int PKTAB, std::uint8_t
 // Dotted elliptical arc with semi-axes RX (across) and RY (up) around (XGM, YGM), from angle AK:
 // n = Round(|AK - EK| / 5); for i = 0 .. n a pixel in COLOR at c = AK + 90 + 5 i degrees, the point
 // (XGM + Round(RX cos c), YGM + Round(RY sin c)).
-void KR_ELLIP(platform::Graphics& g, int XGM, int YGM, int RX, int RY, int AK, int EK,
-              std::uint8_t COLOR);
+void KR_ELLIP(platform::Graphics& g, int XGM, int YGM, int RX, int RY, int AK, int EK, std::uint8_t COLOR);
 
 }  // namespace graphics

@@ -22,8 +22,8 @@ void AZIMUT_HR(STELVAR& v, int S) {
   const double tm = t > 180.0 ? 360.0 - t : t;
 
   // 3. Computed altitude.
-  v.F[4][S] = ASIN(std::sin(RAD(phi)) * std::sin(RAD(delta)) +
-                   std::cos(RAD(phi)) * std::cos(RAD(delta)) * std::cos(RAD(tm)));
+  v.F[4][S] =
+      ASIN(std::sin(RAD(phi)) * std::sin(RAD(delta)) + std::cos(RAD(phi)) * std::cos(RAD(delta)) * std::cos(RAD(tm)));
 
   // 4, 5. Azimuth: on the meridian by the side of the zenith or pole, otherwise by quadrant.
   constexpr double kOnMeridian = 1e-9;
@@ -33,8 +33,8 @@ void AZIMUT_HR(STELVAR& v, int S) {
   } else if (tm > 180.0 - kOnMeridian) {
     Zn = phi + delta >= 0.0 ? 0.0 : 180.0;
   } else {
-    const double q = std::tan(RAD(delta)) * std::cos(RAD(phi)) / std::sin(RAD(tm)) -
-                     std::sin(RAD(phi)) / std::tan(RAD(tm));
+    const double q =
+        std::tan(RAD(delta)) * std::cos(RAD(phi)) / std::sin(RAD(tm)) - std::sin(RAD(phi)) / std::tan(RAD(tm));
     const bool east = t > 180.0;
     if (q == 0.0) {
       Zn = east ? 90.0 : 270.0;

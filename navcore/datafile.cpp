@@ -68,9 +68,8 @@ void create_data_file(const std::filesystem::path& file, const fileio::WriteHook
 
 int latest_record(std::span<const std::uint8_t> image, const std::string& name) {
   if (image.size() != kDataFileSize) {
-    throw DataFileDamaged(name + " is damaged: it holds " + std::to_string(image.size()) +
-                          " bytes instead of " + std::to_string(kDataFileSize) +
-                          " (8 documents of 894 bytes)");
+    throw DataFileDamaged(name + " is damaged: it holds " + std::to_string(image.size()) + " bytes instead of " +
+                          std::to_string(kDataFileSize) + " (8 documents of 894 bytes)");
   }
   int found = -1;
   std::string marked;
@@ -96,8 +95,7 @@ int find_latest_document(const std::filesystem::path& file, EINGABE& buffer) {
   return lfd;
 }
 
-void write_next_document(const std::filesystem::path& file, STELVAR& v,
-                         const std::function<void(EINGABE&)>& own_cells,
+void write_next_document(const std::filesystem::path& file, STELVAR& v, const std::function<void(EINGABE&)>& own_cells,
                          const fileio::WriteHooks* hooks) {
   std::vector<std::uint8_t> image = read_existing(file);
   const int lfd = latest_record(image, file.string());

@@ -73,8 +73,7 @@ int find_latest_document(const std::filesystem::path& file, EINGABE& buffer);
 //  4. Throws DataFileDamaged for a damaged file (nothing is written), Real48RangeError naming
 //     the field for a value the file cannot hold (nothing is written), platform::IoError for
 //     every other failure (the old file stays as it was). v is changed only after success.
-void write_next_document(const std::filesystem::path& file, STELVAR& v,
-                         const std::function<void(EINGABE&)>& own_cells,
+void write_next_document(const std::filesystem::path& file, STELVAR& v, const std::function<void(EINGABE&)>& own_cells,
                          const fileio::WriteHooks* hooks = nullptr);
 
 }  // namespace navcore

@@ -16,8 +16,10 @@ void VORKOPPELN_STERN(STELVAR& v, int ASL) {
   v.N[0][c] = v.F[0][c] < 0.0 ? 'S' : 'N';
   const double phim = v.BG + dphi / 2.0;
   double lambda = v.LG + std::sin(RAD(v.RWK)) * d / std::cos(RAD(phim));
-  if (lambda > 180.0) lambda -= 360.0;
-  else if (lambda < -180.0) lambda += 360.0;
+  if (lambda > 180.0)
+    lambda -= 360.0;
+  else if (lambda < -180.0)
+    lambda += 360.0;
   v.F[1][c] = lambda;
   v.N[1][c] = lambda < 0.0 ? 'W' : 'E';
 }

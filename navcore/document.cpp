@@ -10,15 +10,13 @@ namespace navcore {
 namespace {
 
 // Offsets of the document record.
-constexpr std::size_t kRECDATUM = 0, kRECZEIT = 24, kRECBREITE = 30, kRECLAENGE = 36, kRECAH = 42,
-                      kRECFAHRT = 48, kRECKURS = 54, kRECSTNAME = 60, kRECZAHLE = 316,
-                      kRECZAHLA = 556, kRECTEMP = 796, kRECLFD = 892;
+constexpr std::size_t kRECDATUM = 0, kRECZEIT = 24, kRECBREITE = 30, kRECLAENGE = 36, kRECAH = 42, kRECFAHRT = 48,
+                      kRECKURS = 54, kRECSTNAME = 60, kRECZAHLE = 316, kRECZAHLA = 556, kRECTEMP = 796, kRECLFD = 892;
 constexpr std::size_t kReal = 6;
 constexpr std::size_t kName = 16;  // string[15]: length byte and 15 characters
 
 // Offsets of the star record.
-constexpr std::size_t kRECNAME = 0, kRECSSW = 21, kRECDELTA = 27, kRECMSSW = 33, kRECMDELTA = 39,
-                      kRECGROESZE = 45;
+constexpr std::size_t kRECNAME = 0, kRECSSW = 21, kRECDELTA = 27, kRECMSSW = 33, kRECMDELTA = 39, kRECGROESZE = 45;
 
 std::string element_name(const char* field, int i, int c) {
   std::string s = field;
@@ -62,7 +60,8 @@ template <std::size_t N>
 void set_string(std::array<std::uint8_t, N>& b, std::size_t offset, std::size_t size, const std::string& s) {
   std::size_t len = std::min(s.size(), size);
   b[offset] = static_cast<std::uint8_t>(len);
-  std::copy_n(reinterpret_cast<const std::uint8_t*>(s.data()), len, b.begin() + static_cast<std::ptrdiff_t>(offset + 1));
+  std::copy_n(reinterpret_cast<const std::uint8_t*>(s.data()), len,
+              b.begin() + static_cast<std::ptrdiff_t>(offset + 1));
 }
 
 constexpr std::size_t grid(std::size_t base, int i, int c, std::size_t element) {

@@ -37,7 +37,7 @@ class EINGABE {
   void set_RECFAHRT(double v);
   double RECKURS() const;
   void set_RECKURS(double v);
-  std::string RECSTNAME(int i, int c) const;           // read safely even when damaged
+  std::string RECSTNAME(int i, int c) const;               // read safely even when damaged
   void set_RECSTNAME(int i, int c, const std::string& s);  // cut to 15 characters
   double RECZAHLE(int i, int c) const;
   void set_RECZAHLE(int i, int c, double v);

@@ -32,8 +32,7 @@ int classic_error_number(int err, bool writing) {
 }
 
 void throw_io_error(int err, bool writing, const std::filesystem::path& file, const std::string& what) {
-  throw platform::IoError(classic_error_number(err, writing),
-                          file.string() + ": " + what + ": " + std::strerror(err));
+  throw platform::IoError(classic_error_number(err, writing), file.string() + ": " + what + ": " + std::strerror(err));
 }
 
 namespace {
@@ -85,8 +84,7 @@ std::optional<std::vector<std::uint8_t>> read_file(const std::filesystem::path& 
   return data;
 }
 
-void replace_file(const std::filesystem::path& file, std::span<const std::uint8_t> data,
-                  const WriteHooks* hooks) {
+void replace_file(const std::filesystem::path& file, std::span<const std::uint8_t> data, const WriteHooks* hooks) {
   const std::filesystem::path temp = file.string() + ".tmp";
   std::filesystem::path dir = file.parent_path();
   if (dir.empty()) dir = ".";

@@ -3,6 +3,7 @@
 // numbers.
 #pragma once
 
+#include <sys/types.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace navcore::fileio {
@@ -28,8 +28,7 @@ inline constexpr int kDiskWriteError = 101;
 int classic_error_number(int err, bool writing);
 
 // Throws platform::IoError for errno value `err`: "<file>: <what>: <strerror>".
-[[noreturn]] void throw_io_error(int err, bool writing, const std::filesystem::path& file,
-                                 const std::string& what);
+[[noreturn]] void throw_io_error(int err, bool writing, const std::filesystem::path& file, const std::string& what);
 
 // read_file: the whole content of a file.
 // Returned: the bytes, or no value when the file does not exist (ENOENT); every other failure to

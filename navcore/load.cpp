@@ -37,8 +37,8 @@ std::string reading_text(double x) {
 int stored_index(double x, int lo, int hi, const STELVAR& v, const char* what) {
   const long long r = std::fabs(x) < 1e9 ? Round(x) : (x < 0 ? lo - 1LL : hi + 1LL);
   if (r < lo || r > hi) {
-    throw DataFileDamaged(v.DATEINAME + " is damaged: the latest document's " + what + " is " +
-                          Str(x, 0, 2) + ", not " + std::to_string(lo) + ".." + std::to_string(hi));
+    throw DataFileDamaged(v.DATEINAME + " is damaged: the latest document's " + what + " is " + Str(x, 0, 2) +
+                          ", not " + std::to_string(lo) + ".." + std::to_string(hi));
   }
   return static_cast<int>(r);
 }
@@ -110,9 +110,12 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
         } else {
           const HMS t = split_time(d.RECZAHLE(0, c));
           auto& row = v.SON_EING[cu];
-          row = {Str(t.h, 2, 0),       Str(t.m, 2, 0),
-                 Str(t.s, 2, 0),       Str(Int(Ka), 2, 0),
-                 Str(Frac(Ka) * 60.0, 5, 2), Str(d.RECTEMP(0, c), 5, 2),
+          row = {Str(t.h, 2, 0),
+                 Str(t.m, 2, 0),
+                 Str(t.s, 2, 0),
+                 Str(Int(Ka), 2, 0),
+                 Str(Frac(Ka) * 60.0, 5, 2),
+                 Str(d.RECTEMP(0, c), 5, 2),
                  Str(d.RECTEMP(1, c), 5, 2)};
           for (std::size_t i = 0; i < row.size(); ++i) row[i] = cut(row[i], kSunLengths[i]);
         }
@@ -131,8 +134,8 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
         v.F[14][0] = d.RECZAHLA(1, 0);
         // The readings in the order of the compass mask: gyro course, compass course, gyro
         // bearing, variation.
-        v.EINGABEKPDATEN = {reading_text(v.F[12][0]), reading_text(v.F[13][0]),
-                            reading_text(v.F[12][1]), reading_text(v.F[13][2])};
+        v.EINGABEKPDATEN = {reading_text(v.F[12][0]), reading_text(v.F[13][0]), reading_text(v.F[12][1]),
+                            reading_text(v.F[13][2])};
         const double object = d.RECZAHLA(1, 1);
         if (object > 0.5 && object < 8.5) v.FALL = static_cast<char>('0' + Round(object));
         if (v.FALL == '2') v.SN[0] = d.RECSTNAME(0, 0);

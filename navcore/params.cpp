@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "navcore/fileio.h"
-#include "navcore/load.h"
 #include "navcore/funktion.h"
+#include "navcore/load.h"
 #include "navcore/pascal.h"
 #include "navcore/writers.h"
 
@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::size_t kSlotLength = 255;
 constexpr char kConfigFile[] = "snv_conf.dat";
-
 
 double slot_value(const std::string& text) {
   double x = 0;
@@ -97,8 +96,8 @@ void SNV_CONFIG(std::string& FBK_STR, std::string& AH_STR, FBTYP& FB, const std:
     FBK_STR = "Y";
     return;
   }
-  snv_config_from_text(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                       FBK_STR, AH_STR, FB);
+  snv_config_from_text(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), FBK_STR, AH_STR,
+                       FB);
 }
 
 }  // namespace navcore

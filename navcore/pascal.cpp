@@ -23,9 +23,7 @@ long long to_integer(double whole, const char* what, double x) {
 
 }  // namespace
 
-long long Round(double x) {
-  return to_integer(x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5), "Round", x);
-}
+long long Round(double x) { return to_integer(x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5), "Round", x); }
 
 long long Trunc(double x) { return to_integer(std::trunc(x), "Trunc", x); }
 
@@ -75,8 +73,10 @@ std::string Str(double x, int width, int decimals) {
   if (up) {
     int i = static_cast<int>(kept.size()) - 1;
     while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-    if (i < 0) kept.insert(kept.begin(), '1');
-    else ++kept[static_cast<std::size_t>(i)];
+    if (i < 0)
+      kept.insert(kept.begin(), '1');
+    else
+      ++kept[static_cast<std::size_t>(i)];
   }
   std::size_t whole_len = kept.size() - static_cast<std::size_t>(decimals);
   std::string out = negative ? "-" : "";

@@ -8,9 +8,9 @@ namespace navcore {
 
 double real48_decode(const std::uint8_t* b) {
   if (b[0] == 0) return 0.0;
-  std::uint64_t m = (static_cast<std::uint64_t>(b[5] & 0x7F) << 32) |
-                    (static_cast<std::uint64_t>(b[4]) << 24) | (static_cast<std::uint64_t>(b[3]) << 16) |
-                    (static_cast<std::uint64_t>(b[2]) << 8) | static_cast<std::uint64_t>(b[1]);
+  std::uint64_t m = (static_cast<std::uint64_t>(b[5] & 0x7F) << 32) | (static_cast<std::uint64_t>(b[4]) << 24) |
+                    (static_cast<std::uint64_t>(b[3]) << 16) | (static_cast<std::uint64_t>(b[2]) << 8) |
+                    static_cast<std::uint64_t>(b[1]);
   double mantissa = 1.0 + std::ldexp(static_cast<double>(m), -39);
   double v = std::ldexp(mantissa, static_cast<int>(b[0]) - 129);
   return (b[5] & 0x80) ? -v : v;

@@ -50,8 +50,7 @@ void SSW_DELTA_STERN(STELVAR& v, int S, double T) {
   const double EPS = 23.439 - 0.0146 * TJ;
   const double DPSI = -17.2 / 3600.0 * sind(OMEGA);
   const double D2 = D1 + sind(EPS) * cosd(A1) * DPSI + sind(A1) * DEPS;
-  const double A2 = A1 + (cosd(EPS) + sind(EPS) * sind(A1) * TAN(RAD(D1))) * DPSI -
-                    TAN(RAD(D1)) * cosd(A1) * DEPS;
+  const double A2 = A1 + (cosd(EPS) + sind(EPS) * sind(A1) * TAN(RAD(D1))) * DPSI - TAN(RAD(D1)) * cosd(A1) * DEPS;
 
   // Low-precision sun for the aberration: mean anomaly, mean longitude, true longitude.
   const double G = 357.528 + 36000.0 * TJ - 0.9490425 * TJ;
@@ -60,10 +59,8 @@ void SSW_DELTA_STERN(STELVAR& v, int S, double T) {
 
   // Annual aberration, constant 20.5"; both terms use the place after nutation.
   const double KAPPA = 20.5 / 3600.0;
-  const double A3 =
-      A2 - KAPPA * (cosd(A2) * cosd(LAMBDA) * cosd(EPS) + sind(A2) * sind(LAMBDA)) / cosd(D2);
-  const double D3 = D2 - KAPPA * (cosd(D2) * sind(EPS) * cosd(LAMBDA) +
-                                  cosd(A2) * sind(D2) * sind(LAMBDA) -
+  const double A3 = A2 - KAPPA * (cosd(A2) * cosd(LAMBDA) * cosd(EPS) + sind(A2) * sind(LAMBDA)) / cosd(D2);
+  const double D3 = D2 - KAPPA * (cosd(D2) * sind(EPS) * cosd(LAMBDA) + cosd(A2) * sind(D2) * sind(LAMBDA) -
                                   sind(A2) * sind(D2) * cosd(EPS) * cosd(LAMBDA));
 
   // A3 lies between about -180 and 180 + Z, so 360 - A3 is positive: SHA in [0, 360).
@@ -84,8 +81,7 @@ namespace {
 
 void check_record(int k) {
   if (k < 0 || k >= kStarCount) {
-    throw std::out_of_range("star record " + std::to_string(k) + " outside 0.." +
-                            std::to_string(kStarCount - 1));
+    throw std::out_of_range("star record " + std::to_string(k) + " outside 0.." + std::to_string(kStarCount - 1));
   }
 }
 
@@ -102,11 +98,11 @@ ZIREV record_at(const std::vector<std::uint8_t>& data, int k, const std::string&
   check_record(k);
   const std::size_t offset = static_cast<std::size_t>(k) * ZIREV::kSize;
   if (data.size() < offset + ZIREV::kSize) {
-    throw platform::IoError(fileio::kDiskReadError,
-                            path + ": disk read error: star record " + std::to_string(k) +
-                                " lies past the end of the file (" + std::to_string(data.size()) +
-                                " bytes; the catalogue holds " + std::to_string(kStarCount) +
-                                " records of " + std::to_string(ZIREV::kSize) + " bytes)");
+    throw platform::IoError(fileio::kDiskReadError, path + ": disk read error: star record " + std::to_string(k) +
+                                                        " lies past the end of the file (" +
+                                                        std::to_string(data.size()) + " bytes; the catalogue holds " +
+                                                        std::to_string(kStarCount) + " records of " +
+                                                        std::to_string(ZIREV::kSize) + " bytes)");
   }
   ZIREV rec;
   std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(offset), ZIREV::kSize, rec.bytes.begin());

@@ -24,20 +24,20 @@ using EINGDSTYP = std::array<std::string, 15>;  // voyage data (day .. height of
 // The field lengths of the voyage mask: day, month, year, hour, minute, second, latitude degrees,
 // minutes, N/S, longitude degrees, minutes, E/W, speed, course, height of eye.
 inline constexpr std::array<std::size_t, 15> kVoyageFieldLengths = {2, 2, 4, 2, 2, 2, 2, 5, 1, 3, 5, 1, 4, 5, 4};
-using EINGSOND = std::array<std::string, 7>;    // one sun sight (h, min, s, deg, min, water, air)
-using EINGSTD = std::array<std::string, 5>;     // one star sight (name, min, s, deg, min)
-using KPDATEN = std::array<std::string, 4>;     // compass readings
+using EINGSOND = std::array<std::string, 7>;  // one sun sight (h, min, s, deg, min, water, air)
+using EINGSTD = std::array<std::string, 5>;   // one star sight (name, min, s, deg, min)
+using KPDATEN = std::array<std::string, 4>;   // compass readings
 
 struct STELVAR {
   // Voyage data.
-  double TAG = 0, MONAT = 0, JAHR = 0;  // day, month, year
-  double ORTSZEIT = 0;                  // time of the dead-reckoning position, hours UT1
-  double BG = 0, LG = 0;                // dead-reckoning latitude, longitude
-  char NBG = 0, NLG = 0;                // 'N'/'S', 'E'/'W' as entered
-  double VS = 0;                        // speed, knots
-  double RWK = 0;                       // true course, degrees
-  double AH = 0;                        // height of eye, metres
-  double H = 0, MI = 0, SE = 0, ST = 0; // scratch hour, minute, second, decimal time
+  double TAG = 0, MONAT = 0, JAHR = 0;   // day, month, year
+  double ORTSZEIT = 0;                   // time of the dead-reckoning position, hours UT1
+  double BG = 0, LG = 0;                 // dead-reckoning latitude, longitude
+  char NBG = 0, NLG = 0;                 // 'N'/'S', 'E'/'W' as entered
+  double VS = 0;                         // speed, knots
+  double RWK = 0;                        // true course, degrees
+  double AH = 0;                         // height of eye, metres
+  double H = 0, MI = 0, SE = 0, ST = 0;  // scratch hour, minute, second, decimal time
 
   // Computed time base (sun routine) and body values (Moon and planet routines).
   double MJD = 0;   // modified Julian day, UT
@@ -48,15 +48,15 @@ struct STELVAR {
   double RA = 0;    // semi-diameter, minutes of arc
 
   FELD F{};
-  std::array<std::array<char, 8>, 4> N{};  // N[0][c] 'N'/'S' of F[0][c], N[1][c] 'E'/'W' of F[1][c]
-  std::array<std::string, 9> SN{};         // name shown for column c (up to 20 characters)
-  std::array<std::string, 9> ST_NAMEE{};   // name given at input
-  std::array<double, 9> WT{};              // water temperature of column c, degC
-  std::array<double, 9> LT{};              // air temperature of column c, degC
-  std::array<int, 8> NR1{};                // catalogue numbers of chosen bodies
-  std::array<std::array<std::string, 11>, 9> STN{};                  // planner star lists
-  std::array<std::array<std::array<double, 11>, 9>, 3> STD{};        // planner star values
-  std::array<char, 9> GESTIRN{};           // body kind letters
+  std::array<std::array<char, 8>, 4> N{};                      // N[0][c] 'N'/'S' of F[0][c], N[1][c] 'E'/'W' of F[1][c]
+  std::array<std::string, 9> SN{};                             // name shown for column c (up to 20 characters)
+  std::array<std::string, 9> ST_NAMEE{};                       // name given at input
+  std::array<double, 9> WT{};                                  // water temperature of column c, degC
+  std::array<double, 9> LT{};                                  // air temperature of column c, degC
+  std::array<int, 8> NR1{};                                    // catalogue numbers of chosen bodies
+  std::array<std::array<std::string, 11>, 9> STN{};            // planner star lists
+  std::array<std::array<std::array<double, 11>, 9>, 3> STD{};  // planner star values
+  std::array<char, 9> GESTIRN{};                               // body kind letters
 
   // Counters and modes.
   int ASL = 0;       // index of the last used column

@@ -27,8 +27,8 @@ void GSW_Y_U_GRT_DELTA(STELVAR& v, int S, double& MOZ) {
   // 2, 3. Modified Julian day (civil-date formula, good for 1901..2099) and days from J2000.
   const double JAHR = v.JAHR;
   const double MONAT = v.MONAT;
-  v.MJD = 367.0 * JAHR - Int(7.0 * (Int((MONAT + 9.0) / 12.0) + JAHR) / 4.0) +
-          Int(275.0 * MONAT / 9.0) + TG - 678987.0 + ZT / 24.0;
+  v.MJD = 367.0 * JAHR - Int(7.0 * (Int((MONAT + 9.0) / 12.0) + JAHR) / 4.0) + Int(275.0 * MONAT / 9.0) + TG -
+          678987.0 + ZT / 24.0;
   v.T = v.MJD - 51544.5;
 
   // 4..6. Mean longitude, mean anomaly, ecliptic longitude.
@@ -42,8 +42,7 @@ void GSW_Y_U_GRT_DELTA(STELVAR& v, int S, double& MOZ) {
   // 8..10. Obliquity, declination, right ascension (half-angle form, 0..360).
   const double E1 = 23.439 - 0.0000004 * v.T;
   const double DE = ASIN(std::sin(RAD(LA)) * std::sin(RAD(E1)));
-  double ALF = 2.0 * DEG(std::atan(std::cos(RAD(E1)) * std::sin(RAD(LA)) /
-                                   (std::cos(RAD(LA)) + std::cos(RAD(DE)))));
+  double ALF = 2.0 * DEG(std::atan(std::cos(RAD(E1)) * std::sin(RAD(LA)) / (std::cos(RAD(LA)) + std::cos(RAD(DE)))));
   if (ALF < 0.0) ALF += 360.0;
 
   // 11. Hour angle of Aries from 1950 January 1, 0h.

@@ -50,8 +50,7 @@ Slice make_slice(int start_angle, int end_angle) {
 
 Rgb ega_rgb(int value) {
   auto level = [value](int primary_bit, int secondary_bit) {
-    return static_cast<std::uint8_t>(((value >> primary_bit) & 1) * 0xAA +
-                                     ((value >> secondary_bit) & 1) * 0x55);
+    return static_cast<std::uint8_t>(((value >> primary_bit) & 1) * 0xAA + ((value >> secondary_bit) & 1) * 0x55);
   };
   return Rgb{level(2, 5), level(1, 4), level(0, 3)};
 }
@@ -161,8 +160,7 @@ void Graphics::SETVIEWPORT(int x1, int y1, int x2, int y2, bool clip) {
 
 void Graphics::CLEARVIEWPORT() {
   if (!drawing()) return;
-  for (int y = vy1_; y <= vy2_; ++y)
-    std::fill_n(pixels_.begin() + y * kGraphicsWidth + vx1_, vx2_ - vx1_ + 1, 0);
+  for (int y = vy1_; y <= vy2_; ++y) std::fill_n(pixels_.begin() + y * kGraphicsWidth + vx1_, vx2_ - vx1_ + 1, 0);
   ++revision_;
 }
 
@@ -290,8 +288,7 @@ void Graphics::thin_line(int x1, int y1, int x2, int y2, std::uint16_t pattern) 
         px = x1 + sx * static_cast<long long>((2 * static_cast<Wide>(i) * adx + n) / (2 * n));
       }
     }
-    if (px < -kGraphicsWidth * 2 || px > kGraphicsWidth * 2 || py < -kGraphicsHeight * 2 ||
-        py > kGraphicsHeight * 2)
+    if (px < -kGraphicsWidth * 2 || px > kGraphicsWidth * 2 || py < -kGraphicsHeight * 2 || py > kGraphicsHeight * 2)
       continue;
     plot(static_cast<int>(px), static_cast<int>(py), color_);
   }
@@ -351,8 +348,7 @@ void Graphics::BAR(int left, int top, int right, int bottom) {
   fill_rect(left, top, right, bottom, fill_style_ == SOLID_FILL ? fill_color_ : 0);
 }
 
-void Graphics::circle_points(int cx, int cy, int radius,
-                             const std::function<void(int, int)>& at) const {
+void Graphics::circle_points(int cx, int cy, int radius, const std::function<void(int, int)>& at) const {
   if (radius < 0) return;
   int x = 0, y = radius, d = 1 - radius;
   while (x <= y) {
@@ -407,8 +403,7 @@ void Graphics::PIESLICE(int x, int y, int start_angle, int end_angle, int radius
     const long long col_to = std::min<long long>(x + w, x_hi);
     for (long long px = col_from; px <= col_to; ++px) {
       const int dx = static_cast<int>(px - x);
-      if (slice.whole || (dx == 0 && dy == 0) ||
-          slice.contains(direction(dx, static_cast<int>(dy))))
+      if (slice.whole || (dx == 0 && dy == 0) || slice.contains(direction(dx, static_cast<int>(dy))))
         plot(static_cast<int>(px), static_cast<int>(py), fill);
     }
   }
@@ -505,11 +500,20 @@ void Graphics::PUTIMAGE(int x, int y, const GraphicsImage& image, int op) {
       const std::uint8_t dst = static_cast<std::uint8_t>(GETPIXEL(x + col, y + row));
       std::uint8_t v = src;
       switch (op) {
-        case XOR_PUT: v = dst ^ src; break;
-        case OR_PUT: v = dst | src; break;
-        case AND_PUT: v = dst & src; break;
-        case NOT_PUT: v = static_cast<std::uint8_t>(~src & 15); break;
-        default: break;
+        case XOR_PUT:
+          v = dst ^ src;
+          break;
+        case OR_PUT:
+          v = dst | src;
+          break;
+        case AND_PUT:
+          v = dst & src;
+          break;
+        case NOT_PUT:
+          v = static_cast<std::uint8_t>(~src & 15);
+          break;
+        default:
+          break;
       }
       plot(x + col, y + row, v);
     }

@@ -113,7 +113,7 @@ inline constexpr int kGraphicsHeight = 480;
 
 // The default EGA palette and the colour an EGA colour value (0..63) shows.
 inline constexpr std::array<std::uint8_t, 16> kDefaultEgaPalette = {0,  1,  2,  3,  4,  5,  20, 7,
-                                                                   56, 57, 58, 59, 60, 61, 62, 63};
+                                                                    56, 57, 58, 59, 60, 61, 62, 63};
 Rgb ega_rgb(int value);
 
 // A saved rectangle of pixels.
@@ -199,7 +199,7 @@ class Graphics : public GraphicsSurface {
   const std::uint8_t* pixels() const { return pixels_.data(); }
 
  private:
-  bool drawing();  // false (and grNoInitGraph) outside graphics mode
+  bool drawing();                               // false (and grNoInitGraph) outside graphics mode
   void plot(int x, int y, std::uint8_t value);  // viewport-relative, clipped
   void thin_line(int x1, int y1, int x2, int y2, std::uint16_t pattern);
   void styled_line(int x1, int y1, int x2, int y2, std::uint16_t pattern);

@@ -24,8 +24,7 @@ int nearest_pc_colour(Rgb c) {
   long best_distance = -1;
   for (int i = 0; i < 16; ++i) {
     const Rgb p = ega_rgb(kDefaultEgaPalette[static_cast<std::size_t>(i)]);
-    const long dr = static_cast<long>(c.r) - p.r, dg = static_cast<long>(c.g) - p.g,
-               db = static_cast<long>(c.b) - p.b;
+    const long dr = static_cast<long>(c.r) - p.r, dg = static_cast<long>(c.g) - p.g, db = static_cast<long>(c.b) - p.b;
     const long d = dr * dr + dg * dg + db * db;
     if (best_distance < 0 || d < best_distance) {
       best = i;
@@ -37,21 +36,17 @@ int nearest_pc_colour(Rgb c) {
 
 std::vector<HalfBlockCell> render_halfblocks(const GraphicsFrame& frame, int cols, int rows) {
   std::vector<HalfBlockCell> cells;
-  if (cols < 1 || rows < 1 || frame.width < 1 || frame.height < 1 || frame.pixels == nullptr)
-    return cells;
+  if (cols < 1 || rows < 1 || frame.width < 1 || frame.height < 1 || frame.pixels == nullptr) return cells;
   const int w = frame.width, h = frame.height;
 
   std::array<std::uint8_t, 16> colour_of{};
-  for (std::size_t i = 0; i < 16; ++i)
-    colour_of[i] = static_cast<std::uint8_t>(nearest_pc_colour(frame.palette[i]));
+  for (std::size_t i = 0; i < 16; ++i) colour_of[i] = static_cast<std::uint8_t>(nearest_pc_colour(frame.palette[i]));
 
   std::array<long, 16> frame_count{};
-  for (long i = 0, n = static_cast<long>(w) * h; i < n; ++i)
-    ++frame_count[colour_of[frame.pixels[i] & 15]];
+  for (long i = 0, n = static_cast<long>(w) * h; i < n; ++i) ++frame_count[colour_of[frame.pixels[i] & 15]];
   int background = 0;
   for (int c = 1; c < 16; ++c)
-    if (frame_count[static_cast<std::size_t>(c)] > frame_count[static_cast<std::size_t>(background)])
-      background = c;
+    if (frame_count[static_cast<std::size_t>(c)] > frame_count[static_cast<std::size_t>(background)]) background = c;
 
   auto span = [](int i, int n, int total, int& from, int& to) {
     from = static_cast<int>(static_cast<long>(i) * total / n);

@@ -27,13 +27,12 @@ std::string file_label(const std::string& key_file) {
 }  // namespace
 
 std::string text_dump(const TextCells& cells, int cursor_x, int cursor_y, int number, bool attrs) {
-  std::string out = "--- screen " + std::to_string(number) + " cursor " +
-                    std::to_string(cursor_x) + "," + std::to_string(cursor_y) + " ---\n";
+  std::string out = "--- screen " + std::to_string(number) + " cursor " + std::to_string(cursor_x) + "," +
+                    std::to_string(cursor_y) + " ---\n";
   std::string row(kScreenCols, ' ');
   for (int y = 0; y < kScreenRows; ++y) {
     for (int x = 0; x < kScreenCols; ++x) {
-      row[static_cast<std::size_t>(x)] =
-          static_cast<char>(cells[static_cast<std::size_t>(y * kScreenCols + x)].ch);
+      row[static_cast<std::size_t>(x)] = static_cast<char>(cells[static_cast<std::size_t>(y * kScreenCols + x)].ch);
     }
     out += cp437_to_utf8(row);
     out += '\n';
@@ -59,8 +58,7 @@ HeadlessBackend::HeadlessBackend(std::vector<KeyToken> tokens, Settings settings
   } else {
     out_ = std::fopen(settings_.dump.c_str(), "wb");
     if (out_ == nullptr) {
-      throw HeadlessSetupError("cannot write dumps to " + settings_.dump + ": " +
-                               std::strerror(errno));
+      throw HeadlessSetupError("cannot write dumps to " + settings_.dump + ": " + std::strerror(errno));
     }
     own_out_ = true;
   }
@@ -86,8 +84,7 @@ std::unique_ptr<HeadlessBackend> HeadlessBackend::from_options(const Options& op
   KeyScript script = parse_key_script(text);
   if (script.error) {
     throw HeadlessSetupError(file_label(name) + ":" + std::to_string(script.error->line) + ":" +
-                             std::to_string(script.error->column) + ": " +
-                             script.error->message);
+                             std::to_string(script.error->column) + ": " + script.error->message);
   }
   Settings settings;
   settings.key_file = name;
@@ -112,8 +109,7 @@ void HeadlessBackend::present_graphics(const GraphicsFrame& frame) {
 
 void HeadlessBackend::write(const std::string& text) {
   if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fflush(out_) != 0) {
-    throw std::runtime_error("cannot write the screen dump to " + settings_.dump + ": " +
-                             std::strerror(errno));
+    throw std::runtime_error("cannot write the screen dump to " + settings_.dump + ": " + std::strerror(errno));
   }
 }
 
@@ -121,9 +117,8 @@ void HeadlessBackend::dump() {
   if (flush_hook_) flush_hook_();
   int number = ++dumps_;
   if (graphics_) {
-    std::string file = settings_.dump == "-"
-                           ? "screen-" + std::to_string(number) + ".png"
-                           : settings_.dump + "." + std::to_string(number) + ".png";
+    std::string file = settings_.dump == "-" ? "screen-" + std::to_string(number) + ".png"
+                                             : settings_.dump + "." + std::to_string(number) + ".png";
     write_png(file, graphics_frame_);
     write("--- graphics " + std::to_string(number) + " " + file + " ---\n");
   } else {
@@ -138,9 +133,8 @@ void HeadlessBackend::finish_exhausted() {
 
 void HeadlessBackend::finish_untaken(const KeyToken& token) {
   dump();
-  std::fprintf(stderr, "%s:%d:%d: %s was not taken in %ld polls\n",
-               file_label(settings_.key_file).c_str(), token.line, token.column,
-               token.spelling.c_str(), settings_.poll_limit);
+  std::fprintf(stderr, "%s:%d:%d: %s was not taken in %ld polls\n", file_label(settings_.key_file).c_str(), token.line,
+               token.column, token.spelling.c_str(), settings_.poll_limit);
   std::fflush(stderr);
   throw Halt{4};
 }

@@ -103,17 +103,17 @@ class HeadlessBackend : public Backend {
 
   std::vector<KeyToken> tokens_;
   Settings settings_;
-  std::size_t next_ = 0;               // the next token to take
-  std::deque<std::uint8_t> pending_;   // bytes of the key token taken last, not yet read
+  std::size_t next_ = 0;              // the next token to take
+  std::deque<std::uint8_t> pending_;  // bytes of the key token taken last, not yet read
   std::optional<std::size_t> pending_token_;
-  long polls_ = 0;                     // polls since the last token was taken or byte read
+  long polls_ = 0;  // polls since the last token was taken or byte read
 
   std::function<void()> flush_hook_;
   MouseSink* mouse_sink_ = nullptr;
 
   TextCells text_{};
   int cursor_x_ = 1, cursor_y_ = 1;
-  bool graphics_ = false;              // the graphics surface is on show
+  bool graphics_ = false;  // the graphics surface is on show
   GraphicsFrame graphics_frame_{};
 
   std::FILE* out_ = nullptr;

@@ -18,10 +18,9 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 13, false}, {"Esc", 27, false},  {"BS", 8, false},    {"Tab", 9, false},
-    {"Space", 32, false}, {"Del", 83, true},   {"Ins", 82, true},   {"Home", 71, true},
-    {"End", 79, true},    {"PgUp", 73, true},  {"PgDn", 81, true},  {"Up", 72, true},
-    {"Down", 80, true},   {"Left", 75, true},  {"Right", 77, true},
+    {"Enter", 13, false}, {"Esc", 27, false}, {"BS", 8, false},   {"Tab", 9, false},  {"Space", 32, false},
+    {"Del", 83, true},    {"Ins", 82, true},  {"Home", 71, true}, {"End", 79, true},  {"PgUp", 73, true},
+    {"PgDn", 81, true},   {"Up", 72, true},   {"Down", 80, true}, {"Left", 75, true}, {"Right", 77, true},
 };
 
 // PC keyboard scan codes of the letter keys A..Z.
@@ -33,8 +32,7 @@ constexpr std::array<std::uint8_t, 26> kLetterScanCodes = {
 bool iequals(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
       return false;
     }
   }
@@ -93,8 +91,8 @@ class Parser {
       } else {
         std::size_t end = pos_;
         while (end < text_.size() && !is_blank(text_[end]) && text_[end] != '\n') ++end;
-        fail(line_, column_, "unknown token " + std::string(text_.substr(pos_, end - pos_)) +
-                                 " (keys are written \"text\" or <Name>)");
+        fail(line_, column_,
+             "unknown token " + std::string(text_.substr(pos_, end - pos_)) + " (keys are written \"text\" or <Name>)");
       }
     }
     return std::move(out_);

@@ -43,18 +43,17 @@ bool digits(const std::string& s, std::size_t at, std::size_t n, int& value) {
 DateTime parse_clock(const std::string& value) {
   const std::string bad = "--clock wants YYYY-MM-DDTHH:MM:SS, not \"" + value + "\"";
   DateTime t;
-  if (value.size() != 19 || value[4] != '-' || value[7] != '-' || value[10] != 'T' ||
-      value[13] != ':' || value[16] != ':' || !digits(value, 0, 4, t.year) ||
-      !digits(value, 5, 2, t.month) || !digits(value, 8, 2, t.day) ||
-      !digits(value, 11, 2, t.hour) || !digits(value, 14, 2, t.minute) ||
+  if (value.size() != 19 || value[4] != '-' || value[7] != '-' || value[10] != 'T' || value[13] != ':' ||
+      value[16] != ':' || !digits(value, 0, 4, t.year) || !digits(value, 5, 2, t.month) ||
+      !digits(value, 8, 2, t.day) || !digits(value, 11, 2, t.hour) || !digits(value, 14, 2, t.minute) ||
       !digits(value, 17, 2, t.second)) {
     throw std::invalid_argument(bad);
   }
   // Normalising through the calendar also gives the day of the week; a date that does not exist
   // (February 30th, 25 o'clock) comes back changed and is refused.
   DateTime n = add_milliseconds(t, 0);
-  if (n.year != t.year || n.month != t.month || n.day != t.day || n.hour != t.hour ||
-      n.minute != t.minute || n.second != t.second || t.year < 1) {
+  if (n.year != t.year || n.month != t.month || n.day != t.day || n.hour != t.hour || n.minute != t.minute ||
+      n.second != t.second || t.year < 1) {
     throw std::invalid_argument("--clock: no such date and time: " + value);
   }
   return n;

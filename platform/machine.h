@@ -35,7 +35,7 @@ struct Options {
   bool attrs = false;
   bool no_mouse = false;
   bool no_graphics = false;
-  std::string printer;              // empty: STELNAV_PRINTER or printer.prn
+  std::string printer;  // empty: STELNAV_PRINTER or printer.prn
   std::optional<DateTime> clock;
   std::optional<std::size_t> save_limit;
   bool help = false;

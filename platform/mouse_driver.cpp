@@ -22,8 +22,7 @@ int button_index(int bit) {
 
 }  // namespace
 
-MouseDriver::MouseDriver(Backend& backend, bool enabled)
-    : backend_(backend), enabled_(enabled && backend.has_mouse()) {
+MouseDriver::MouseDriver(Backend& backend, bool enabled) : backend_(backend), enabled_(enabled && backend.has_mouse()) {
   backend_.set_mouse_sink(this);
 }
 

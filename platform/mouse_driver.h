@@ -60,8 +60,8 @@ class MouseDriver : public MouseSink {
   bool enabled_;
   int show_count_ = 0;  // > 0 while the pointer is shown
   int x_ = 0, y_ = 0;
-  int held_ = 0;         // buttons held down
-  int latched_ = 0;      // clicked buttons still to be seen down once
+  int held_ = 0;     // buttons held down
+  int latched_ = 0;  // clicked buttons still to be seen down once
   int xmin_ = 0, xmax_ = 639, ymin_ = 0, ymax_ = 199;
   int width_ = 640, height_ = 200;
   int press_count_[3] = {0, 0, 0};

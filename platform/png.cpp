@@ -13,8 +13,7 @@ void write_png(const std::string& path, const GraphicsFrame& frame) {
   if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr) {
     throw std::runtime_error("no picture to write to " + path);
   }
-  const std::size_t count = static_cast<std::size_t>(frame.width) *
-                            static_cast<std::size_t>(frame.height);
+  const std::size_t count = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
   std::vector<png_byte> indices(frame.pixels, frame.pixels + count);
   for (png_byte& p : indices) p &= 0x0F;
   png_byte colormap[16 * 3];
@@ -67,8 +66,7 @@ bool read_into(ReadState& s, PngImage& out, std::vector<png_bytep>& rows, std::s
   }
   png_colorp palette = nullptr;
   int entries = 0;
-  if (png_get_PLTE(s.png, s.info, &palette, &entries) == 0 || entries > 16 ||
-      width > 1u << 14 || height > 1u << 14) {
+  if (png_get_PLTE(s.png, s.info, &palette, &entries) == 0 || entries > 16 || width > 1u << 14 || height > 1u << 14) {
     why = "not a picture of at most 16 colours";
     return false;
   }

@@ -7,13 +7,9 @@ namespace platform {
 
 namespace {
 
-constexpr bool on_screen(int x, int y) {
-  return x >= 1 && x <= kScreenCols && y >= 1 && y <= kScreenRows;
-}
+constexpr bool on_screen(int x, int y) { return x >= 1 && x <= kScreenCols && y >= 1 && y <= kScreenRows; }
 
-constexpr std::size_t index_of(int x, int y) {
-  return static_cast<std::size_t>((y - 1) * kScreenCols + (x - 1));
-}
+constexpr std::size_t index_of(int x, int y) { return static_cast<std::size_t>((y - 1) * kScreenCols + (x - 1)); }
 
 // Frame characters until SETFRAMECHARS: the single-line box set (│ ─ ┘ ┐ └ ┌).
 constexpr std::array<std::uint8_t, 6> kSingleFrame = {0xB3, 0xC4, 0xD9, 0xBF, 0xC0, 0xDA};
@@ -49,8 +45,7 @@ void Screen::CLRSCR() {
 
 void Screen::CLREOL() {
   if (cx_ > wx2_) return;
-  std::fill_n(cells_.begin() + static_cast<long>(index_of(cx_, cy_)), wx2_ - cx_ + 1,
-              Cell{' ', attr_});
+  std::fill_n(cells_.begin() + static_cast<long>(index_of(cx_, cy_)), wx2_ - cx_ + 1, Cell{' ', attr_});
   dirty_ = true;
 }
 
@@ -66,21 +61,16 @@ void Screen::GOTOXY(int x, int y) {
 int Screen::WHEREX() const { return cx_ - wx1_ + 1; }
 int Screen::WHEREY() const { return cy_ - wy1_ + 1; }
 
-void Screen::TEXTCOLOR(int color) {
-  attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (color & 0x8F));
-}
+void Screen::TEXTCOLOR(int color) { attr_ = static_cast<std::uint8_t>((attr_ & 0x70) | (color & 0x8F)); }
 
-void Screen::TEXTBACKGROUND(int color) {
-  attr_ = static_cast<std::uint8_t>((attr_ & 0x8F) | ((color & 7) << 4));
-}
+void Screen::TEXTBACKGROUND(int color) { attr_ = static_cast<std::uint8_t>((attr_ & 0x8F) | ((color & 7) << 4)); }
 
 void Screen::scroll_up() {
   for (int y = wy1_; y < wy2_; ++y) {
     std::copy_n(cells_.begin() + static_cast<long>(index_of(wx1_, y + 1)), wx2_ - wx1_ + 1,
                 cells_.begin() + static_cast<long>(index_of(wx1_, y)));
   }
-  std::fill_n(cells_.begin() + static_cast<long>(index_of(wx1_, wy2_)), wx2_ - wx1_ + 1,
-              Cell{' ', attr_});
+  std::fill_n(cells_.begin() + static_cast<long>(index_of(wx1_, wy2_)), wx2_ - wx1_ + 1, Cell{' ', attr_});
 }
 
 void Screen::newline() {
@@ -138,8 +128,8 @@ std::optional<SavedWindow> Screen::SAVEWINDOW(int x1, int y1, int x2, int y2) {
   saved.x2 = std::min(x2, kScreenCols);
   saved.y2 = std::min(y2, kScreenRows);
   if (saved.x1 > saved.x2 || saved.y1 > saved.y2) return saved;  // nothing on the screen
-  std::size_t count = static_cast<std::size_t>(saved.x2 - saved.x1 + 1) *
-                      static_cast<std::size_t>(saved.y2 - saved.y1 + 1);
+  std::size_t count =
+      static_cast<std::size_t>(saved.x2 - saved.x1 + 1) * static_cast<std::size_t>(saved.y2 - saved.y1 + 1);
   if (count > save_limit_) return std::nullopt;
   saved.cells.reserve(count);
   for (int y = saved.y1; y <= saved.y2; ++y) {
@@ -153,9 +143,8 @@ void Screen::RESTOREWINDOW(const SavedWindow& saved) {
   if (saved.cells.empty()) return;
   int width = saved.x2 - saved.x1 + 1;
   // A rectangle that did not come from SAVEWINDOW is refused rather than read past its cells.
-  if (saved.x1 < 1 || saved.y1 < 1 || saved.x2 > kScreenCols || saved.y2 > kScreenRows ||
-      width <= 0 || saved.cells.size() != static_cast<std::size_t>(width) *
-                                              static_cast<std::size_t>(saved.y2 - saved.y1 + 1)) {
+  if (saved.x1 < 1 || saved.y1 < 1 || saved.x2 > kScreenCols || saved.y2 > kScreenRows || width <= 0 ||
+      saved.cells.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(saved.y2 - saved.y1 + 1)) {
     return;
   }
   auto from = saved.cells.begin();
@@ -165,17 +154,15 @@ void Screen::RESTOREWINDOW(const SavedWindow& saved) {
   dirty_ = true;
 }
 
-void Screen::SETFRAMECHARS(std::uint8_t vertical, std::uint8_t horizontal,
-                           std::uint8_t lower_right, std::uint8_t upper_right,
-                           std::uint8_t lower_left, std::uint8_t upper_left) {
+void Screen::SETFRAMECHARS(std::uint8_t vertical, std::uint8_t horizontal, std::uint8_t lower_right,
+                           std::uint8_t upper_right, std::uint8_t lower_left, std::uint8_t upper_left) {
   frame_chars_ = {vertical, horizontal, lower_right, upper_right, lower_left, upper_left};
 }
 
-void Screen::FRAMEWINDOW(int x1, int y1, int x2, int y2, std::uint8_t frame_attr,
-                         std::uint8_t header_attr, std::string_view header) {
+void Screen::FRAMEWINDOW(int x1, int y1, int x2, int y2, std::uint8_t frame_attr, std::uint8_t header_attr,
+                         std::string_view header) {
   if (x2 <= x1 || y2 <= y1) return;
-  const auto [vertical, horizontal, lower_right, upper_right, lower_left, upper_left] =
-      frame_chars_;
+  const auto [vertical, horizontal, lower_right, upper_right, lower_left, upper_left] = frame_chars_;
   for (int x = x1 + 1; x < x2; ++x) {
     put_cell(x, y1, {horizontal, frame_attr});
     put_cell(x, y2, {horizontal, frame_attr});
@@ -196,8 +183,7 @@ void Screen::FRAMEWINDOW(int x1, int y1, int x2, int y2, std::uint8_t frame_attr
   }
   const int start = x1 + (width - static_cast<int>(header.size())) / 2;
   for (std::size_t i = 0; i < header.size(); ++i) {
-    put_cell(start + static_cast<int>(i), y1,
-             {static_cast<std::uint8_t>(header[i]), header_attr});
+    put_cell(start + static_cast<int>(i), y1, {static_cast<std::uint8_t>(header[i]), header_attr});
   }
   dirty_ = true;
 }

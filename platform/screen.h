@@ -47,8 +47,8 @@ class Screen {
 
   // Text window, absolute coordinates; an invalid rectangle is ignored (as on the PC).
   void WINDOW(int x1, int y1, int x2, int y2);
-  void CLRSCR();   // clear the window in the current attribute, cursor to 1,1 of the window
-  void CLREOL();   // clear from the cursor to the window's right edge
+  void CLRSCR();              // clear the window in the current attribute, cursor to 1,1 of the window
+  void CLREOL();              // clear from the cursor to the window's right edge
   void GOTOXY(int x, int y);  // window-relative; ignored outside the window
   int WHEREX() const;         // window-relative cursor column
   int WHEREY() const;         // window-relative cursor row
@@ -70,13 +70,13 @@ class Screen {
 
   // Frame characters in the kit's order: vertical, horizontal, lower right, upper right,
   // lower left, upper left (CP437 bytes).
-  void SETFRAMECHARS(std::uint8_t vertical, std::uint8_t horizontal, std::uint8_t lower_right,
-                     std::uint8_t upper_right, std::uint8_t lower_left, std::uint8_t upper_left);
-  void FRAMEWINDOW(int x1, int y1, int x2, int y2, std::uint8_t frame_attr,
-                   std::uint8_t header_attr, std::string_view header);
+  void SETFRAMECHARS(std::uint8_t vertical, std::uint8_t horizontal, std::uint8_t lower_right, std::uint8_t upper_right,
+                     std::uint8_t lower_left, std::uint8_t upper_left);
+  void FRAMEWINDOW(int x1, int y1, int x2, int y2, std::uint8_t frame_attr, std::uint8_t header_attr,
+                   std::string_view header);
 
   bool KEYPRESSED();
-  std::uint8_t READKEY();   // waits for a key when none is waiting
+  std::uint8_t READKEY();  // waits for a key when none is waiting
   void DELAY(int milliseconds);
   void NORMALCURSOR();
   void FATCURSOR();

@@ -22,9 +22,8 @@ std::string sixel_encode(const GraphicsFrame& frame) {
   if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr) return out;
 
   // libsixel takes the pixels as writable memory; give it a copy rather than the framebuffer.
-  std::vector<unsigned char> pixels(frame.pixels,
-                                    frame.pixels + static_cast<std::size_t>(frame.width) *
-                                                       static_cast<std::size_t>(frame.height));
+  std::vector<unsigned char> pixels(
+      frame.pixels, frame.pixels + static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height));
   unsigned char palette[16 * 3];
   for (std::size_t i = 0; i < 16; ++i) {
     palette[3 * i] = frame.palette[i].r;
@@ -43,8 +42,7 @@ std::string sixel_encode(const GraphicsFrame& frame) {
   sixel_dither_set_palette(dither, palette);
   sixel_dither_set_pixelformat(dither, SIXEL_PIXELFORMAT_PAL8);
   sixel_dither_set_optimize_palette(dither, 1);  // keep the registers as the palette indices
-  const SIXELSTATUS status =
-      sixel_encode(pixels.data(), frame.width, frame.height, 0, dither, output);
+  const SIXELSTATUS status = sixel_encode(pixels.data(), frame.width, frame.height, 0, dither, output);
   sixel_dither_unref(dither);
   sixel_output_unref(output);
   if (SIXEL_FAILED(status)) return {};
@@ -96,8 +94,8 @@ SixelProbeReply parse_sixel_probe_reply(std::string_view bytes) {
       reply.sixel = false;
       if (params[0] >= 62 && params[0] <= 69)
         for (std::size_t i = 1; i < params.size(); ++i) reply.sixel |= params[i] == 4;
-    } else if (final_byte == 'S' && params.size() == 4 && params[0] == 2 && params[1] == 0 &&
-               params[2] > 0 && params[3] > 0) {
+    } else if (final_byte == 'S' && params.size() == 4 && params[0] == 2 && params[1] == 0 && params[2] > 0 &&
+               params[3] > 0) {
       reply.width = static_cast<int>(params[2]);
       reply.height = static_cast<int>(params[3]);
     }

@@ -30,7 +30,7 @@ struct SixelProbeReply {
   bool sixel = false;     // the terminal is a VT220 or later (62..69) listing feature 4, sixel
   int width = 0;          // the sixel area in pixels from the geometry answer; 0 when unknown
   int height = 0;
-  std::string other;      // the bytes that belong to no answer (keys typed meanwhile), in order
+  std::string other;  // the bytes that belong to no answer (keys typed meanwhile), in order
 };
 
 // Reads the bytes the terminal answered so far (anything else in between, such as keys typed

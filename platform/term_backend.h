@@ -28,8 +28,7 @@ struct TerminalPicture {
 };
 
 // Makes the picture for a terminal of cols x rows cells. Empty bytes: nothing is shown.
-using GraphicsEncoder =
-    std::function<TerminalPicture(const GraphicsFrame& frame, int cols, int rows)>;
+using GraphicsEncoder = std::function<TerminalPicture(const GraphicsFrame& frame, int cols, int rows)>;
 
 // The picture as half blocks over the whole terminal (at least the 80 x 25 cells of the text
 // screen), which every terminal with the glyphs and 16 colours can show.
@@ -50,11 +49,11 @@ enum class SixelUse {
 struct TerminalConfig {
   int in_fd = 0;
   int out_fd = 1;
-  std::string term;            // terminal type; empty: $TERM
-  bool mouse = true;           // false: leave the terminal's mouse alone (--no-mouse)
+  std::string term;               // terminal type; empty: $TERM
+  bool mouse = true;              // false: leave the terminal's mouse alone (--no-mouse)
   std::optional<DateTime> clock;  // the run's clock starts there (--clock)
-  GraphicsEncoder graphics;    // empty: graphics screens are not shown
-  int idle_sleep_ms = 25;      // how long an empty poll sleeps once the program only waits
+  GraphicsEncoder graphics;       // empty: graphics screens are not shown
+  int idle_sleep_ms = 25;         // how long an empty poll sleeps once the program only waits
   // Start-up, before curses reads the terminal: the sixel probe (device attributes and the
   // graphics geometry) is sent and its answer awaited for at most probe_timeout_ms. When sixel is
   // in use, the sixel encoder replaces `graphics`. Keys typed meanwhile are kept as input.

@@ -32,9 +32,9 @@ constexpr std::array<std::uint8_t, 128> make_alt_table() {
   row("asdfghjkl;'`", "ASDFGHJKL:\"~", 30);
   row("\\zxcvbnm,./", "|ZXCVBNM<>?", 43);
   row("1234567890-=", "!@#$%^&*()_+", 120);  // Alt-1 .. Alt-= have codes of their own
-  t[0x7F] = 14;                               // Alt-Backspace (the terminal's DEL)
+  t[0x7F] = 14;                              // Alt-Backspace (the terminal's DEL)
   t[8] = 14;
-  t[13] = 28;                                 // Alt-Enter
+  t[13] = 28;  // Alt-Enter
   return t;
 }
 
@@ -54,25 +54,54 @@ std::uint8_t scan_of_curses_key(int code) {
     // F1..F12, then 12 each with Shift, Ctrl, Ctrl-Shift and Alt.
     const int group = (n - 1) / 12;
     const int f = (n - 1) % 12 + 1;
-    static constexpr int kFirst[] = {59, 84, 94, 0, 104};   // F1 of each group
+    static constexpr int kFirst[] = {59, 84, 94, 0, 104};      // F1 of each group
     static constexpr int kEleven[] = {133, 135, 137, 0, 139};  // F11 of each group
     if (kFirst[group] == 0) return 0;
     return static_cast<std::uint8_t>(f <= 10 ? kFirst[group] + f - 1 : kEleven[group] + f - 11);
   }
   switch (code) {
-    case KEY_UP: case KEY_SR: return 72;
-    case KEY_DOWN: case KEY_SF: return 80;
-    case KEY_LEFT: case KEY_SLEFT: return 75;
-    case KEY_RIGHT: case KEY_SRIGHT: return 77;
-    case KEY_HOME: case KEY_SHOME: case KEY_A1: case KEY_FIND: return 71;
-    case KEY_END: case KEY_SEND: case KEY_C1: case KEY_SELECT: return 79;
-    case KEY_PPAGE: case KEY_SPREVIOUS: case KEY_A3: return 73;
-    case KEY_NPAGE: case KEY_SNEXT: case KEY_C3: return 81;
-    case KEY_IC: case KEY_SIC: return 82;
-    case KEY_DC: case KEY_SDC: return 83;
-    case KEY_B2: return 76;
-    case KEY_BTAB: return 15;
-    default: return 0;
+    case KEY_UP:
+    case KEY_SR:
+      return 72;
+    case KEY_DOWN:
+    case KEY_SF:
+      return 80;
+    case KEY_LEFT:
+    case KEY_SLEFT:
+      return 75;
+    case KEY_RIGHT:
+    case KEY_SRIGHT:
+      return 77;
+    case KEY_HOME:
+    case KEY_SHOME:
+    case KEY_A1:
+    case KEY_FIND:
+      return 71;
+    case KEY_END:
+    case KEY_SEND:
+    case KEY_C1:
+    case KEY_SELECT:
+      return 79;
+    case KEY_PPAGE:
+    case KEY_SPREVIOUS:
+    case KEY_A3:
+      return 73;
+    case KEY_NPAGE:
+    case KEY_SNEXT:
+    case KEY_C3:
+      return 81;
+    case KEY_IC:
+    case KEY_SIC:
+      return 82;
+    case KEY_DC:
+    case KEY_SDC:
+      return 83;
+    case KEY_B2:
+      return 76;
+    case KEY_BTAB:
+      return 15;
+    default:
+      return 0;
   }
 }
 
@@ -82,11 +111,16 @@ bool is_continuation(int b) { return b >= 0x80 && b <= 0xBF; }
 
 std::ostream& operator<<(std::ostream& out, const TermEvent& event) {
   switch (event.kind) {
-    case TermEvent::Kind::None: return out << "none";
-    case TermEvent::Kind::Mouse: return out << "mouse";
-    case TermEvent::Kind::Resize: return out << "resize";
-    case TermEvent::Kind::Ignored: return out << "ignored";
-    case TermEvent::Kind::Key: break;
+    case TermEvent::Kind::None:
+      return out << "none";
+    case TermEvent::Kind::Mouse:
+      return out << "mouse";
+    case TermEvent::Kind::Resize:
+      return out << "resize";
+    case TermEvent::Kind::Ignored:
+      return out << "ignored";
+    case TermEvent::Kind::Key:
+      break;
   }
   if (event.length == 2) return out << "#0," << int{event.bytes[1]};
   return out << '#' << int{event.bytes[0]};
@@ -114,8 +148,8 @@ TermEvent KeyDecoder::next(InputSource& in) {
   }
   if (code < 0 || code > 0xFF) return TermEvent::of(TermEvent::Kind::Ignored);
   if (code == kEsc) return after_escape(in);
-  if (code == 0) return TermEvent::extended(3);       // Ctrl-@ (Ctrl-Space)
-  if (code == 0x7F) return TermEvent::key(8);         // the Backspace key of most terminals
+  if (code == 0) return TermEvent::extended(3);  // Ctrl-@ (Ctrl-Space)
+  if (code == 0x7F) return TermEvent::key(8);    // the Backspace key of most terminals
   if (code < 0x80) return TermEvent::key(static_cast<std::uint8_t>(code));
   return text(code, in);
 }
@@ -223,8 +257,7 @@ TermEvent KeyDecoder::text(int lead, InputSource& in) {
   return TermEvent::key(static_cast<std::uint8_t>(b));
 }
 
-void MouseTranslator::translate(int col, int row, unsigned long bstate,
-                                std::vector<MouseEvent>& out) {
+void MouseTranslator::translate(int col, int row, unsigned long bstate, std::vector<MouseEvent>& out) {
   const Geometry& g = geometry_;
   col = std::clamp(col, 0, std::max(g.cols, 1) - 1);
   row = std::clamp(row, 0, std::max(g.rows, 1) - 1);

@@ -30,11 +30,11 @@ inline constexpr int kNoInput = -1;
 // One decoded input.
 struct TermEvent {
   enum class Kind {
-    None,     // nothing was waiting
-    Key,      // a PC key: bytes[0] alone, or #0 and the scan code in bytes[1]
-    Mouse,    // curses has a mouse report (KEY_MOUSE): the backend fetches it with getmouse
-    Resize,   // the terminal changed its size (KEY_RESIZE)
-    Ignored   // an input with no PC meaning (an unknown escape sequence, a wheel key ...)
+    None,    // nothing was waiting
+    Key,     // a PC key: bytes[0] alone, or #0 and the scan code in bytes[1]
+    Mouse,   // curses has a mouse report (KEY_MOUSE): the backend fetches it with getmouse
+    Resize,  // the terminal changed its size (KEY_RESIZE)
+    Ignored  // an input with no PC meaning (an unknown escape sequence, a wheel key ...)
   };
   Kind kind = Kind::None;
   std::uint8_t bytes[2] = {0, 0};

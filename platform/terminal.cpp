@@ -118,9 +118,8 @@ ProbeAnswer probe_terminal(int in_fd, int out_fd, int timeout_ms) {
   std::string bytes;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          deadline - std::chrono::steady_clock::now())
-                          .count();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     if (left <= 0) break;
     pollfd p{in_fd, POLLIN, 0};
     const int ready = ::poll(&p, 1, static_cast<int>(left));
@@ -243,8 +242,7 @@ class TerminalBackend final : public Backend {
 
 TerminalBackend::TerminalBackend(const TerminalConfig& config) : config_(config) {
   if (!::isatty(config_.in_fd) || !::isatty(config_.out_fd)) {
-    throw std::runtime_error(
-        "standard input and output must be a terminal (or run headless with --keys=FILE)");
+    throw std::runtime_error("standard input and output must be a terminal (or run headless with --keys=FILE)");
   }
   // Save the modes and catch the signals before curses starts: curses then leaves SIGINT and
   // SIGTERM to us.
@@ -275,13 +273,16 @@ TerminalBackend::TerminalBackend(const TerminalConfig& config) : config_(config)
     screen_ = ::newterm(config_.term.empty() ? nullptr : config_.term.c_str(), out_file_, in_file_);
   }
   if (screen_ == nullptr) {
-    if (out_file_ != nullptr) std::fclose(out_file_);
-    else if (out_copy >= 0) ::close(out_copy);
-    if (in_file_ != nullptr) std::fclose(in_file_);
-    else if (in_copy >= 0) ::close(in_copy);
+    if (out_file_ != nullptr)
+      std::fclose(out_file_);
+    else if (out_copy >= 0)
+      ::close(out_copy);
+    if (in_file_ != nullptr)
+      std::fclose(in_file_);
+    else if (in_copy >= 0)
+      ::close(in_copy);
     const char* type = config_.term.empty() ? std::getenv("TERM") : config_.term.c_str();
-    throw std::runtime_error(std::string("cannot use the terminal (type \"") +
-                             (type != nullptr ? type : "") + "\")");
+    throw std::runtime_error(std::string("cannot use the terminal (type \"") + (type != nullptr ? type : "") + "\")");
   }
   ::set_term(screen_);
   ::raw();
@@ -369,8 +370,7 @@ void TerminalBackend::setup_colours() {
       for (int fg = 0; fg < fgs; ++fg) {
         const int pair = 1 + fg + fgs * bg;
         if (pair >= COLOR_PAIRS) continue;
-        ::init_pair(static_cast<short>(pair),
-                    static_cast<short>(kCursesColour[fg & 7] + (fg & 8)), kCursesColour[bg]);
+        ::init_pair(static_cast<short>(pair), static_cast<short>(kCursesColour[fg & 7] + (fg & 8)), kCursesColour[bg]);
       }
     }
   }
@@ -409,8 +409,8 @@ void TerminalBackend::set_cursor_shape(CursorShape shape) {
 
 void TerminalBackend::present_text(const TextFrame& frame) {
   // A new picture is activity: a program that draws between its polls is at work, not waiting.
-  if ((frame.cells != nullptr && *frame.cells != want_) || frame.cursor_x != want_x_ ||
-      frame.cursor_y != want_y_ || frame.cursor != want_shape_) {
+  if ((frame.cells != nullptr && *frame.cells != want_) || frame.cursor_x != want_x_ || frame.cursor_y != want_y_ ||
+      frame.cursor != want_shape_) {
     idle_ = false;
   }
   if (frame.cells != nullptr) want_ = *frame.cells;
@@ -512,8 +512,7 @@ void TerminalBackend::render_graphics() {
   write_fd(config_.out_fd, picture.bytes);
   shown_valid_ = false;
   full_redraw_ = true;
-  mouse_translator_.set_geometry({picture.cols > 0 ? picture.cols : COLS,
-                                  picture.rows > 0 ? picture.rows : LINES,
+  mouse_translator_.set_geometry({picture.cols > 0 ? picture.cols : COLS, picture.rows > 0 ? picture.rows : LINES,
                                   picture.width > 0 ? picture.width : graphics_.width,
                                   picture.height > 0 ? picture.height : graphics_.height});
 }
@@ -610,8 +609,8 @@ void TerminalBackend::delay(int milliseconds) {
 
 DateTime TerminalBackend::now() {
   if (!config_.clock) return system_now();
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - started_);
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
   return add_milliseconds(*config_.clock, elapsed.count());
 }
 
@@ -635,9 +634,12 @@ void TerminalBackend::resume() {
   too_small_ = COLS < kScreenCols || LINES < kScreenRows;
   shown_valid_ = false;
   full_redraw_ = true;
-  if (too_small_) render_notice();
-  else if (graphics_shown_) handle_resize();
-  else render();
+  if (too_small_)
+    render_notice();
+  else if (graphics_shown_)
+    handle_resize();
+  else
+    render();
   // curses turns its own mouse mode on again at the refresh, but not "any motion" or "Esc for
   // Meta": those follow it.
   send_modes();

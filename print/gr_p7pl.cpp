@@ -8,13 +8,16 @@ constexpr int kMaxY = 479;
 constexpr int kBandRows = 12;
 
 // The two dots of a pixel: 00 for colour 0, 01 for 1..8, 11 for 9..15.
-constexpr std::uint8_t dot_pair(std::uint8_t colour) {
-  return colour == 0 ? 0 : (colour <= 8 ? 1 : 3);
-}
+constexpr std::uint8_t dot_pair(std::uint8_t colour) { return colour == 0 ? 0 : (colour <= 8 ? 1 : 3); }
 
 }  // namespace
 
-std::string GRAPHICDISPLAY_SETUP() { return std::string("\x1B@\n\n\r\n\x1B" "3\x18", 9); }
+std::string GRAPHICDISPLAY_SETUP() {
+  return std::string(
+      "\x1B@\n\n\r\n\x1B"
+      "3\x18",
+      9);
+}
 
 std::string GRAPHICDISPLAY_END() { return std::string("\x1B@\n\n\r\n", 6); }
 
@@ -53,8 +56,7 @@ std::string GRAPHICDISPLAY_TEXT(const std::uint8_t* pixels) {
 
 void GRAPHICDISPLAY(const platform::Graphics& g, platform::PrinterPort& lpt) {
   lpt.write(GRAPHICDISPLAY_SETUP());
-  for (int y0 = 0; y0 + kBandRows - 1 <= kMaxY; y0 += kBandRows)
-    lpt.write(GRAPHICDISPLAY_BAND(g.pixels(), y0));
+  for (int y0 = 0; y0 + kBandRows - 1 <= kMaxY; y0 += kBandRows) lpt.write(GRAPHICDISPLAY_BAND(g.pixels(), y0));
   lpt.write(GRAPHICDISPLAY_END());
 }
 

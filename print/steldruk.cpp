@@ -104,14 +104,14 @@ std::string DR_EINGABEWERTE_TEXT(const navcore::STELVAR& v, char MENUE) {
   }
   s += DR_LINIE_TEXT('-');
   s += nl;
-  s += Pad("DATE   :  ", 14) + Str(v.TAG, 2, 0) + " . " + Str(v.MONAT, 2, 0) + " . " +
-       Str(v.JAHR, 4, 0) + Pad("UT1    : ", 20) + DRZEIT_TEXT(v.ORTSZEIT) + nl;
+  s += Pad("DATE   :  ", 14) + Str(v.TAG, 2, 0) + " . " + Str(v.MONAT, 2, 0) + " . " + Str(v.JAHR, 4, 0) +
+       Pad("UT1    : ", 20) + DRZEIT_TEXT(v.ORTSZEIT) + nl;
   s += nl;
-  s += Pad("Lat.   : ", 13) + DRGRAD_TEXT(v.BG, std::string(1, v.NBG)) + Pad("TCrs   : ", 19) +
-       Str(v.RWK, 6, 2) + " \xF8 " + nl;
+  s += Pad("Lat.   : ", 13) + DRGRAD_TEXT(v.BG, std::string(1, v.NBG)) + Pad("TCrs   : ", 19) + Str(v.RWK, 6, 2) +
+       " \xF8 " + nl;
   s += nl;
-  s += Pad("Lon    : ", 13) + DRGRAD_TEXT(v.LG, std::string(1, v.NLG)) + Pad("speed  : ", 19) +
-       Str(v.VS, 6, 2) + " kt" + nl;
+  s += Pad("Lon    : ", 13) + DRGRAD_TEXT(v.LG, std::string(1, v.NLG)) + Pad("speed  : ", 19) + Str(v.VS, 6, 2) +
+       " kt" + nl;
   s += nl;
   s += Pad("observers's height of eye  : ", 48) + Str(v.AH, 6, 2) + " m" + nl;
   s += nl;

@@ -90,11 +90,16 @@ FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, ch
       const double u1 = ASIN(2.0 * C / W) / 2.0;
       const double vv = ACOS((A - B) / W) / 2.0 - 90.0;
       const double av = std::fabs(vv);
-      if (u1 > 0 && vv > 0) gamma = av;
-      else if (u1 > 0 && vv < 0) gamma = 180.0 - av;
-      else if (u1 < 0 && vv < 0) gamma = av + 180.0;
-      else if (u1 < 0 && vv > 0) gamma = 360.0 - av;
-      else gamma = av;  // C = 0: the a-axis lies east-west (90) or north-south (0)
+      if (u1 > 0 && vv > 0)
+        gamma = av;
+      else if (u1 > 0 && vv < 0)
+        gamma = 180.0 - av;
+      else if (u1 < 0 && vv < 0)
+        gamma = av + 180.0;
+      else if (u1 < 0 && vv > 0)
+        gamma = 360.0 - av;
+      else
+        gamma = av;  // C = 0: the a-axis lies east-west (90) or north-south (0)
     } else {
       b = a;  // a circle: every direction is an axis
     }

@@ -17,8 +17,7 @@
 namespace rivaz {
 
 // The notice when the lines in force give no fix.
-inline constexpr std::string_view kFixNotPossible =
-    " Fix is not possible, the lines of position are parallel !";
+inline constexpr std::string_view kFixNotPossible = " Fix is not possible, the lines of position are parallel !";
 
 // AUSGABE: the result screen for the lines 0 .. ASL - STLEX (ASL + 1 sights taken), with the
 // fix box left empty for the fix writers. Sun sights (MENUE 'S') are named " position line ".

@@ -20,14 +20,18 @@ const std::array<uikit::MaskField, 7> SON_MSK{{
     {18, 10, " : ", 2, ""},
     {29, 10, "", 2, ""},
     {31, 10, " \xF8 ", 5, " `"},
-    {46, 10, "", 5, " \xF8" "C"},
-    {56, 10, "", 5, " \xF8" "C"},
+    {46, 10, "", 5,
+     " \xF8"
+     "C"},
+    {56, 10, "", 5,
+     " \xF8"
+     "C"},
 }};
 
 namespace {
 
 constexpr int kRows = 8;
-constexpr int kListTop = 13;     // the frame's top row; row r of the list stands on 13 + r
+constexpr int kListTop = 13;  // the frame's top row; row r of the list stands on 13 + r
 constexpr int kListBottom = 22;
 constexpr int kPointerColumn = 10;
 constexpr double kDefaultTemperature = 10.0;
@@ -79,8 +83,8 @@ void draw_row(uikit::Kit& k, navcore::STELVAR& v, int r, int colour) {
                        sight_row_offset(r), colour, colour);
 }
 
-double read_field(uikit::Kit& k, navcore::EINGSOND& row, int SP, int LI, int field, std::string_view hint,
-                  double lo, double hi) {
+double read_field(uikit::Kit& k, navcore::EINGSOND& row, int SP, int LI, int field, std::string_view hint, double lo,
+                  double hi) {
   const uikit::MaskField& f = SON_MSK[static_cast<std::size_t>(field - 1)];
   const int x = f.X + SP + static_cast<int>(f.M.size());
   return uikit::READ_REAL(k, x, f.Y + LI, f.L, row[static_cast<std::size_t>(field - 1)], hint, lo, hi);

@@ -108,8 +108,8 @@ double read_time(const std::string& text) {
     const std::string_view s = text;
     const std::string_view h = s.substr(0, a), m = s.substr(a + 1, b - a - 1), sec = s.substr(b + 1);
     double seconds = 0;
-    if (!all_digits(h, 1, 2) || !all_digits(m, 1, 2) || sec.empty() || sec.front() < '0' ||
-        sec.front() > '9' || !read_number(sec, seconds)) {
+    if (!all_digits(h, 1, 2) || !all_digits(m, 1, 2) || sec.empty() || sec.front() < '0' || sec.front() > '9' ||
+        !read_number(sec, seconds)) {
       refuse(expect);
     }
     const int hours = to_int(h), minutes = to_int(m);
@@ -139,8 +139,8 @@ double read_angle(const std::string& text, const char* what, const Range& r) {
   if (!read_number(text, x)) refuse(std::string("bad ") + what + " '" + text + "': expected decimal degrees");
   if (x < r.lo || x > r.hi || (r.lo_open && x == r.lo) || (r.hi_open && x == r.hi)) {
     refuse(std::string(what) + " '" + text + "' out of range: " + Str(static_cast<long long>(r.lo)) +
-           (r.lo_open ? " < " : " <= ") + "value" + (r.hi_open ? " < " : " <= ") +
-           Str(static_cast<long long>(r.hi)) + " degrees");
+           (r.lo_open ? " < " : " <= ") + "value" + (r.hi_open ? " < " : " <= ") + Str(static_cast<long long>(r.hi)) +
+           " degrees");
   }
   return x;
 }
@@ -239,9 +239,7 @@ std::string hh_mm_ss(double hours) {
 
 std::string two_digits(int n) { return (n < 10 ? "0" : "") + Str(n); }
 
-std::string date_text(const Result& r) {
-  return Str(r.year) + "-" + two_digits(r.month) + "-" + two_digits(r.day);
-}
+std::string date_text(const Result& r) { return Str(r.year) + "-" + two_digits(r.month) + "-" + two_digits(r.day); }
 
 // One line of the table: the label in 10 places, the hemisphere letter (or a blank), a blank and
 // the value.
@@ -366,8 +364,7 @@ Instant read_instant(const Words& w, std::size_t first, const std::string& form)
   if (w.size() != first + 2 && w.size() != first + 4) refuse("usage: stelnav " + form);
   Instant i{read_date(w[first]), read_time(w[first + 1]), std::nullopt};
   if (w.size() == first + 4) {
-    i.position = {read_angle(w[first + 2], "latitude", kLatitude),
-                  read_angle(w[first + 3], "longitude", kLongitude)};
+    i.position = {read_angle(w[first + 2], "latitude", kLatitude), read_angle(w[first + 3], "longitude", kLongitude)};
   }
   return i;
 }
@@ -528,8 +525,7 @@ std::string usage() {
          "100 a damaged catalogue.\n";
 }
 
-int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
-        const std::string& datadir) {
+int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, const std::string& datadir) {
   bool as_json = false;
   Words w;
   try {
@@ -552,8 +548,8 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     }
     if (w.empty()) refuse("no command (see stelnav --help)");
     const Command commands[] = {
-        {"sun", sun},     {"star", star},   {"moon", moon},
-        {"planet", planet}, {"compass-body", compass_body}, {"altaz", altaz},
+        {"sun", sun},     {"star", star}, {"moon", moon}, {"planet", planet}, {"compass-body", compass_body},
+        {"altaz", altaz},
     };
     for (const Command& c : commands) {
       if (w[0] == c.word) {

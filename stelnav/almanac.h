@@ -21,15 +21,15 @@ struct Result {
   std::string body;     // "Sun", "Moon", "Mars", a star's catalogue name (UTF-8); "" for altaz
   bool timed = false;   // a date and time were given (every command but altaz)
   int year = 0, month = 0, day = 0;
-  double ut1 = 0;       // decimal hours
-  double mjd = 0;       // modified Julian day (UT1)
-  double t = 0;         // mjd - 51544.5
-  double gryt = 0;      // Greenwich hour angle of Aries, 0..360
-  double gha = 0;       // Greenwich hour angle of the body, 0 <= gha < 360
-  double dec = 0;       // declination, north positive
-  std::optional<double> sha, mag;        // star: sidereal hour angle, visual magnitude
-  std::optional<double> hp, sd;          // Moon and planets, minutes of arc
-  std::optional<double> mer_pass;        // sun: local mean time of the meridian passage, hours
+  double ut1 = 0;                          // decimal hours
+  double mjd = 0;                          // modified Julian day (UT1)
+  double t = 0;                            // mjd - 51544.5
+  double gryt = 0;                         // Greenwich hour angle of Aries, 0..360
+  double gha = 0;                          // Greenwich hour angle of the body, 0 <= gha < 360
+  double dec = 0;                          // declination, north positive
+  std::optional<double> sha, mag;          // star: sidereal hour angle, visual magnitude
+  std::optional<double> hp, sd;            // Moon and planets, minutes of arc
+  std::optional<double> mer_pass;          // sun: local mean time of the meridian passage, hours
   std::optional<double> lat, lon, hc, zn;  // observer (east positive), altitude, true azimuth
 };
 

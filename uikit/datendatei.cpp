@@ -87,12 +87,12 @@ void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
     DATEINAME = *name;
     if (navcore::data_file_missing(DATEINAME)) {
       auto saved = notice(k, {
-          {6, "Datei of data :   " + DATEINAME + " is not available."},
-          {8, "The datei of data will be build by the program."},
-          {9, "The elements of datei will be set sero."},
-          {11, "A datei of data containt 8 blocks. "},
-          {14, "...........please press RETURN ! ................."},
-      });
+                                 {6, "Datei of data :   " + DATEINAME + " is not available."},
+                                 {8, "The datei of data will be build by the program."},
+                                 {9, "The elements of datei will be set sero."},
+                                 {11, "A datei of data containt 8 blocks. "},
+                                 {14, "...........please press RETURN ! ................."},
+                             });
       if (saved) k.scr.RESTOREWINDOW(*saved);
       navcore::create_data_file(DATEINAME);
     } else {
@@ -108,10 +108,10 @@ void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
 
   if (!std::ifstream(std::string(kCatalogue), std::ios::binary)) {
     notice(k, {
-        {6, "The datei :    OPTSTERN.DAT   is not available."},
-        {7, "Now therefore the program can't run. "},
-        {11, "Quite the program !       Please press RETURN "},
-    });
+                  {6, "The datei :    OPTSTERN.DAT   is not available."},
+                  {7, "Now therefore the program can't run. "},
+                  {11, "Quite the program !       Please press RETURN "},
+              });
     end_program(k);
   }
   k.scr.GOTOXY(75, 23);

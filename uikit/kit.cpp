@@ -5,8 +5,7 @@
 
 namespace uikit {
 
-void wait_input(Kit& k, char& C, int& I, int& X, int& Y, int& BUT, bool pixels,
-                bool quit_question) {
+void wait_input(Kit& k, char& C, int& I, int& X, int& Y, int& BUT, bool pixels, bool quit_question) {
   k.mouse.M_CLEAR();
   // Which of the two ended the wait is remembered: asking the keyboard again after a click
   // could take the next key and lose the click.

@@ -64,8 +64,7 @@ inline constexpr int kScanAltX = 45;
 //     colours are put back as they were. X, Y = the cursor column and row in the current text
 //     window, BUT = 0.
 //  4. A button: C = Return for the left one, Esc for the right one, I = 0; X, Y, BUT as read.
-void wait_input(Kit& k, char& C, int& I, int& X, int& Y, int& BUT, bool pixels,
-                bool quit_question);
+void wait_input(Kit& k, char& C, int& I, int& X, int& Y, int& BUT, bool pixels, bool quit_question);
 
 // The frame characters of the kit's windows: │ ═ ╛ ╕ ╘ ╒ (vertical, horizontal, lower right,
 // upper right, lower left, upper left).

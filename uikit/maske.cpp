@@ -30,8 +30,8 @@ void SETCURSOR(Kit& k, int SPALTE, int ZEILE, int CPOS) {
   k.scr.GOTOXY(place % platform::kScreenCols + 1, ZEILE + place / platform::kScreenCols);
 }
 
-void EINGABE(Kit& k, int SPALTE, int ZEILE, std::string& ANTWORT, int MAXLAENGE, RICHTUNG& WEITER,
-             int TXTC, int /*TXTCE*/, int BGRC) {
+void EINGABE(Kit& k, int SPALTE, int ZEILE, std::string& ANTWORT, int MAXLAENGE, RICHTUNG& WEITER, int TXTC,
+             int /*TXTCE*/, int BGRC) {
   const std::string entry = ANTWORT;
   k.scr.TEXTCOLOR(0);
   k.scr.TEXTBACKGROUND(7);
@@ -181,16 +181,13 @@ void EINGABE(Kit& k, int SPALTE, int ZEILE, std::string& ANTWORT, int MAXLAENGE,
   k.scr.WRITE(padded(ANTWORT, MAXLAENGE));
 }
 
-void COPYRECTEMP(int i, MaskRecord USREC, std::string& text, Mask /*USMASK*/) {
-  text = USREC[index_of(i)];
-}
+void COPYRECTEMP(int i, MaskRecord USREC, std::string& text, Mask /*USMASK*/) { text = USREC[index_of(i)]; }
 
 void COPYTEMPREC(int i, MaskRecord USREC, const std::string& text, Mask USMASK) {
   USREC[index_of(i)] = text.substr(0, static_cast<std::size_t>(std::max(USMASK[index_of(i)].L, 0)));
 }
 
-void SCHREIBRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC,
-                   int TXTCE) {
+void SCHREIBRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC, int TXTCE) {
   const int n = std::min({RECEINTRZAHL, static_cast<int>(USREC.size()), static_cast<int>(USMASK.size())});
   for (int i = 1; i <= n; ++i) {
     const MaskField& f = USMASK[index_of(i)];
@@ -204,8 +201,7 @@ void SCHREIBRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int 
   }
 }
 
-void LIESRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC,
-                int BGRC, char& CH) {
+void LIESRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC, int BGRC, char& CH) {
   const int n = std::min({RECEINTRZAHL, static_cast<int>(USREC.size()), static_cast<int>(USMASK.size())});
   CH = 'F';
   if (n <= 0) return;

@@ -39,8 +39,8 @@ using Mask = std::span<const MaskField>;
 // Keys that cannot act ring the double bell. While editing the field is black on light grey;
 // when it is left it is redrawn in colour TXTC - 1 on BGRC, padded with "_" to its length.
 // WEITER must be KEINE on entry. TXTCE has no effect (the mask reader passes TXTC - 1).
-void EINGABE(Kit& k, int SPALTE, int ZEILE, std::string& ANTWORT, int MAXLAENGE, RICHTUNG& WEITER,
-             int TXTC, int TXTCE, int BGRC);
+void EINGABE(Kit& k, int SPALTE, int ZEILE, std::string& ANTWORT, int MAXLAENGE, RICHTUNG& WEITER, int TXTC, int TXTCE,
+             int BGRC);
 
 // The kit's key/mouse wait (see wait_input), with the Alt-X question.
 void LIESZEICHEN_2(Kit& k, char& C, int& I, int& X, int& Y, int& BUT);
@@ -55,14 +55,12 @@ void COPYTEMPREC(int i, MaskRecord USREC, const std::string& text, Mask USMASK);
 
 // Draws the first RECEINTRZAHL fields of the mask, moved by SP columns and LI rows: label and
 // trailing text in TXTC, the field text padded with "_" to its length in TXTCE.
-void SCHREIBRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC,
-                   int TXTCE);
+void SCHREIBRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC, int TXTCE);
 
 // Draws the mask (fields in TXTC - 1) and edits its fields, starting with the first: Up goes to
 // the previous field, Down, Return and Esc to the next (both wrapping), a left click on another
 // field (or the column just before or after it) to that field. F10, or a click outside every
 // field, leaves the mask with CH = 'F'. Colours TXTC on BGRC afterwards.
-void LIESRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC,
-                int BGRC, char& CH);
+void LIESRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC, int BGRC, char& CH);
 
 }  // namespace uikit

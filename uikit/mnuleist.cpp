@@ -19,8 +19,7 @@ char hot_key(const MNU_EINTRAG& e) {
   return e.TXT_STR[static_cast<std::size_t>(e.CH - 1)];
 }
 
-void draw_entry(Kit& k, const MNU_EINTRAG& e, int column, int row, int text, int background,
-                int key_colour) {
+void draw_entry(Kit& k, const MNU_EINTRAG& e, int column, int row, int text, int background, int key_colour) {
   k.scr.TEXTBACKGROUND(background);
   k.scr.TEXTCOLOR(text);
   k.scr.GOTOXY(column, row);
@@ -32,9 +31,7 @@ void draw_entry(Kit& k, const MNU_EINTRAG& e, int column, int row, int text, int
   }
 }
 
-bool leaves_bar(char c) {
-  return c == kReturn || c == kEsc || (c >= '1' && c <= '9') || (c >= 'A' && c <= 'Z');
-}
+bool leaves_bar(char c) { return c == kReturn || c == kEsc || (c >= '1' && c <= '9') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 
@@ -42,8 +39,7 @@ void LIESZEICHEN(Kit& k, char& C, int& I, int& X, int& Y, int& BUT) {
   wait_input(k, C, I, X, Y, BUT, /*pixels=*/false, /*quit_question=*/true);
 }
 
-char FUNKTIONSTASTE(Kit& k, int& X, int& Y, int& SEITE, int XMAX, int YMAX, int MAXSEITE,
-                    const STR_L_TYP& STR_L) {
+char FUNKTIONSTASTE(Kit& k, int& X, int& Y, int& SEITE, int XMAX, int YMAX, int MAXSEITE, const STR_L_TYP& STR_L) {
   k.mouse.M_CLEAR();
   int BUT = 0;
   int FX = X;
@@ -112,8 +108,8 @@ char FUNKTIONSTASTE(Kit& k, int& X, int& Y, int& SEITE, int XMAX, int YMAX, int 
   return kNoKey;
 }
 
-void TXT_HILFE_FENSTER(Kit& k, int MNU_NR, const std::string& HILFEDATNAME, std::string_view HEADLINE,
-                       int TXTC, int /*BKC*/, int RAHM) {
+void TXT_HILFE_FENSTER(Kit& k, int MNU_NR, const std::string& HILFEDATNAME, std::string_view HEADLINE, int TXTC,
+                       int /*BKC*/, int RAHM) {
   std::ifstream in(HILFEDATNAME, std::ios::binary);
   if (!in) return;
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -148,9 +144,8 @@ void TXT_HILFE_FENSTER(Kit& k, int MNU_NR, const std::string& HILFEDATNAME, std:
   k.scr.RESTOREWINDOW(*saved);
 }
 
-void MNU_LEISTE(Kit& k, int XX, int YY, int ANZMNUPKT, std::string_view HEADLINE,
-                const std::string& DATNAME, int TXTC, int BKC, int KEYC, int BC, int BKBC,
-                std::span<const MNU_EINTRAG> MNUCONST, int& MNU_NR, char& CH) {
+void MNU_LEISTE(Kit& k, int XX, int YY, int ANZMNUPKT, std::string_view HEADLINE, const std::string& DATNAME, int TXTC,
+                int BKC, int KEYC, int BC, int BKBC, std::span<const MNU_EINTRAG> MNUCONST, int& MNU_NR, char& CH) {
   const int n = std::min({ANZMNUPKT, 10, static_cast<int>(MNUCONST.size())});
   if (n < 1) {
     CH = kEsc;

@@ -36,9 +36,8 @@ using STR_L_TYP = std::array<int, 11>;
 //   - with an upper-case letter or a digit 1..9 that is no hot key: CH = it, MNU_NR unchanged.
 // Lower-case letters that are no hot key keep the bar open; other keys ring the bell. The row
 // under the bar is put back when it is left, and the pointer released to the whole screen.
-void MNU_LEISTE(Kit& k, int XX, int YY, int ANZMNUPKT, std::string_view HEADLINE,
-                const std::string& DATNAME, int TXTC, int BKC, int KEYC, int BC, int BKBC,
-                std::span<const MNU_EINTRAG> MNUCONST, int& MNU_NR, char& CH);
+void MNU_LEISTE(Kit& k, int XX, int YY, int ANZMNUPKT, std::string_view HEADLINE, const std::string& DATNAME, int TXTC,
+                int BKC, int KEYC, int BC, int BKBC, std::span<const MNU_EINTRAG> MNUCONST, int& MNU_NR, char& CH);
 
 // The help section of bar position MNU_NR from the help file HILFEDATNAME in a framed window
 // (frame and title attribute RAHM, text colour TXTC), until Return, Esc or a button. The section
@@ -46,8 +45,8 @@ void MNU_LEISTE(Kit& k, int XX, int YY, int ANZMNUPKT, std::string_view HEADLINE
 // characters ("3@:", "10@"); it ends before the next line that holds "@", or at the end of the
 // file. Lines are cut to 60 characters; at most 9 are shown. Nothing is shown when the file or
 // the section is missing. BKC has no effect.
-void TXT_HILFE_FENSTER(Kit& k, int MNU_NR, const std::string& HILFEDATNAME, std::string_view HEADLINE,
-                       int TXTC, int BKC, int RAHM);
+void TXT_HILFE_FENSTER(Kit& k, int MNU_NR, const std::string& HILFEDATNAME, std::string_view HEADLINE, int TXTC,
+                       int BKC, int RAHM);
 
 // Waits for one event of the bar and translates it: Return, Esc, letters and digits 1..9 as they
 // are; ';' for F1 or the middle button; '^' for every other extended key, after acting on it
@@ -55,8 +54,7 @@ void TXT_HILFE_FENSTER(Kit& k, int MNU_NR, const std::string& HILFEDATNAME, std:
 // in 0..MAXSEITE; unknown ones ring the bell); the "no key" mark 248 for any other key (bell).
 // With no button down, the pointer left of entry X's span acts as Left and right of it as Right;
 // the left button is Return, the right button Esc.
-char FUNKTIONSTASTE(Kit& k, int& X, int& Y, int& SEITE, int XMAX, int YMAX, int MAXSEITE,
-                    const STR_L_TYP& STR_L);
+char FUNKTIONSTASTE(Kit& k, int& X, int& Y, int& SEITE, int XMAX, int YMAX, int MAXSEITE, const STR_L_TYP& STR_L);
 
 // The kit's key/mouse wait (see wait_input), with the Alt-X question.
 void LIESZEICHEN(Kit& k, char& C, int& I, int& X, int& Y, int& BUT);

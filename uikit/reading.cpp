@@ -18,9 +18,7 @@ constexpr int kFullY2 = platform::kScreenRows;
 // enough for the fixed second lines.
 constexpr int kMinWindowWidth = 32;
 
-int window_width(std::size_t line_length) {
-  return std::max(static_cast<int>(line_length) + 2, kMinWindowWidth);
-}
+int window_width(std::size_t line_length) { return std::max(static_cast<int>(line_length) + 2, kMinWindowWidth); }
 
 // Colours after a window of this module closed.
 void closing_colours(Kit& k) {
@@ -88,8 +86,8 @@ void STR_BEGR(Kit& k, int X, int Y, int ZE, std::string& B_STR) {
     char C = 0;
     int I = 0, MX = 0, MY = 0, BUT = 0;
     LIESZEICHEN_3(k, C, I, MX, MY, BUT);
-    const bool accepted = C == '+' || C == '-' || C == '.' || (C >= '0' && C <= '9') || C == 'E' ||
-                          C == 'N' || C == 'S' || C == 'W';
+    const bool accepted =
+        C == '+' || C == '-' || C == '.' || (C >= '0' && C <= '9') || C == 'E' || C == 'N' || C == 'S' || C == 'W';
     if (accepted) {
       if (W < ZE) {
         B_STR += C;
@@ -119,8 +117,7 @@ void STR_BEGR(Kit& k, int X, int Y, int ZE, std::string& B_STR) {
   k.scr.WRITE(navcore::pascal::Pad(B_STR, ZE));
 }
 
-double READ_REAL(Kit& k, int X, int Y, int ZE, std::string& WERT, std::string_view FEHLER,
-                 double BR1, double BR2) {
+double READ_REAL(Kit& k, int X, int Y, int ZE, std::string& WERT, std::string_view FEHLER, double BR1, double BR2) {
   k.TOGGLE = 0;
   std::string text = WERT;
   k.mouse.MHIDECU();

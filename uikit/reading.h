@@ -21,8 +21,7 @@ namespace uikit {
 // Then the value is written right-aligned in ZE columns at X, Y with as many decimals as the text
 // has after its first point (at most 2; none without a point), and WERT becomes that text (cut
 // to 8 characters). Sets k.TOGGLE (0) and k.OK (whether the last conversion succeeded).
-double READ_REAL(Kit& k, int X, int Y, int ZE, std::string& WERT, std::string_view FEHLER,
-                 double BR1, double BR2);
+double READ_REAL(Kit& k, int X, int Y, int ZE, std::string& WERT, std::string_view FEHLER, double BR1, double BR2);
 
 // Lets the user type a number of at most ZE characters into a dotted field at X, Y. Accepted:
 // + - . 0..9 E N S W; 'K' (or Left, or Ctrl-G) deletes the last character; 'D' (or F10), Esc or

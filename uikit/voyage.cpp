@@ -51,8 +51,21 @@ namespace {
 
 // Field numbers of the voyage mask (1-based, mask order).
 enum Field {
-  kDay = 1, kMonth, kYear, kHour, kMinute, kSecond, kLatDeg, kLatMin, kLatLetter,
-  kLonDeg, kLonMin, kLonLetter, kSpeed, kCourse, kHeight
+  kDay = 1,
+  kMonth,
+  kYear,
+  kHour,
+  kMinute,
+  kSecond,
+  kLatDeg,
+  kLatMin,
+  kLatLetter,
+  kLonDeg,
+  kLonMin,
+  kLonLetter,
+  kSpeed,
+  kCourse,
+  kHeight
 };
 
 int month_length(double MONAT, double JAHR) {
@@ -71,8 +84,7 @@ double read_field(Kit& k, navcore::STELVAR& v, int field, std::string_view hint,
 
 // Forces a hemisphere letter: `positive` / `negative` in either case are taken, anything else
 // asks with the notice `message` for one key at the letter's place. Returns the upper-case letter.
-char hemisphere(Kit& k, navcore::STELVAR& v, int field, char positive, char negative,
-                std::string_view message) {
+char hemisphere(Kit& k, navcore::STELVAR& v, int field, char positive, char negative, std::string_view message) {
   const MaskField& f = EINGMSKD[static_cast<std::size_t>(field - 1)];
   const int column = f.X + static_cast<int>(f.M.size());
   std::string& text = v.STELO_EING[static_cast<std::size_t>(field - 1)];
@@ -147,8 +159,7 @@ void STELO_EINGABE(Kit& k, navcore::STELVAR& v, int& READDISK) {
   v.AH = read_field(k, v, kHeight, "observer's height of eye (1..35) meter", 1, 35);
 }
 
-void DATENEINGABE(Kit& k, navcore::STELVAR& v, char MENUE, const std::string& DATEINAME,
-                  int& READDISK) {
+void DATENEINGABE(Kit& k, navcore::STELVAR& v, char MENUE, const std::string& DATEINAME, int& READDISK) {
   const std::string_view title = voyage_title(MENUE);
   try {
     v.LFD = navcore::find_latest_document(DATEINAME, v.EINGABEDATEN);

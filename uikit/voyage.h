@@ -35,7 +35,6 @@ void STELO_EINGABE(Kit& k, navcore::STELVAR& v, int& READDISK);
 // runs the entry by READDISK: 0 an empty mask, 1 the mask of the latest document (D_LESEN, which
 // sets v.ASL and v.ELIPZ and may turn READDISK to 2 when the document holds no sights), 2 the
 // mask as it stands. A damaged data file is reported (DAMAGED_DATA_FILE) and ends the program.
-void DATENEINGABE(Kit& k, navcore::STELVAR& v, char MENUE, const std::string& DATEINAME,
-                  int& READDISK);
+void DATENEINGABE(Kit& k, navcore::STELVAR& v, char MENUE, const std::string& DATEINAME, int& READDISK);
 
 }  // namespace uikit

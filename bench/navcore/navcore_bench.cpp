@@ -108,9 +108,8 @@ ErfaPlace erfa_sun(double mjd) {
 ErfaPlace erfa_star(const navcore::ZIREV& s, double mjd) {
   const double dec0 = s.RECDELTA() * ERFA_DD2R;
   double ri, di, eo;
-  eraAtci13(s.RECSSW() * 15.0 * ERFA_DD2R, dec0, s.RECMSSW() * 15.0 * ERFA_DAS2R,
-            s.RECMDELTA() * ERFA_DAS2R, 0.0, 0.0, ERFA_DJM0, mjd + kTtMinusUt1 / ERFA_DAYSEC, &ri, &di,
-            &eo);
+  eraAtci13(s.RECSSW() * 15.0 * ERFA_DD2R, dec0, s.RECMSSW() * 15.0 * ERFA_DAS2R, s.RECMDELTA() * ERFA_DAS2R, 0.0, 0.0,
+            ERFA_DJM0, mjd + kTtMinusUt1 / ERFA_DAYSEC, &ri, &di, &eo);
   return {eraAnp(eraEra00(ERFA_DJM0, mjd) - ri), di};
 }
 
@@ -295,9 +294,8 @@ int main(int argc, char** argv) {
       {"scan50/erfa", scan_erfa},
   };
   for (const Entry& e : entries) {
-    benchmark::RegisterBenchmark(e.name, e.fn)->Unit(std::string(e.name).rfind("scan", 0) == 0
-                                                          ? benchmark::kMicrosecond
-                                                          : benchmark::kNanosecond);
+    benchmark::RegisterBenchmark(e.name, e.fn)
+        ->Unit(std::string(e.name).rfind("scan", 0) == 0 ? benchmark::kMicrosecond : benchmark::kNanosecond);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -98,8 +98,7 @@ void BM_FullScreenFlush(benchmark::State& state) {
     backend->present_text({flip ? &b : &a, 1, 1, platform::CursorShape::Normal});
   }
   const long sent = pty.settle() - before;
-  state.counters["bytes_per_flush"] =
-      static_cast<double>(sent) / static_cast<double>(state.iterations());
+  state.counters["bytes_per_flush"] = static_cast<double>(sent) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FullScreenFlush)->Unit(benchmark::kMicrosecond);
 
@@ -112,13 +111,12 @@ void BM_OneCellUpdate(benchmark::State& state) {
   bool flip = false;
   for (auto _ : state) {
     flip = !flip;
-    cells[11 * 80 + 39] = Cell{static_cast<std::uint8_t>(flip ? 0xDB : 0xB0),
-                               static_cast<std::uint8_t>(flip ? 0x4E : 0x1F)};
+    cells[11 * 80 + 39] =
+        Cell{static_cast<std::uint8_t>(flip ? 0xDB : 0xB0), static_cast<std::uint8_t>(flip ? 0x4E : 0x1F)};
     backend->present_text({&cells, 1, 1, platform::CursorShape::Normal});
   }
   const long sent = pty.settle() - before;
-  state.counters["bytes_per_update"] =
-      static_cast<double>(sent) / static_cast<double>(state.iterations());
+  state.counters["bytes_per_update"] = static_cast<double>(sent) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OneCellUpdate)->Unit(benchmark::kMicrosecond);
 
@@ -181,7 +179,12 @@ void BM_ProgramStartToFirstScreen(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_ProgramStartToFirstScreen)->ArgName("probe")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ProgramStartToFirstScreen)
+    ->ArgName("probe")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 #endif
 
 }  // namespace

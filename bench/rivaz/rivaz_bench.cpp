@@ -24,7 +24,8 @@ namespace {
 // key (the key file is empty: exit code 3).
 void BM_StartToFirstScreen(benchmark::State& state) {
 #ifdef STELNAV_RIVAZ
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("rivaz_bench_" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("rivaz_bench_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::copy_file(std::string(STELNAV_BINARY_DIR) + "/data/OPTSTERN.DAT", dir / "OPTSTERN.DAT",
                              std::filesystem::copy_options::overwrite_existing);
@@ -35,8 +36,16 @@ void BM_StartToFirstScreen(benchmark::State& state) {
     std::ofstream(dir / "SONNEDAT.DAT", std::ios::binary) << file;
     std::ofstream(dir / "keys.txt") << "";
   }
-  std::vector<std::string> words = {STELNAV_RIVAZ, "--keys=keys.txt", "--dump=/dev/null", "--clock=2024-06-21T06:00:00",
-                                    "Z=7", "B=54.5", "L=10.25", "V=12", "K=45", "S"};
+  std::vector<std::string> words = {STELNAV_RIVAZ,
+                                    "--keys=keys.txt",
+                                    "--dump=/dev/null",
+                                    "--clock=2024-06-21T06:00:00",
+                                    "Z=7",
+                                    "B=54.5",
+                                    "L=10.25",
+                                    "V=12",
+                                    "K=45",
+                                    "S"};
   std::vector<char*> argv;
   for (auto& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);

@@ -38,13 +38,12 @@ std::vector<std::uint8_t> read_gzip(const std::string& path) {
 
 struct Psf1 {
   int glyph_count = 0;
-  std::vector<std::uint8_t> bitmaps;     // glyph_count * 8 rows
-  std::map<char32_t, int> glyph_of;      // first glyph listed for each code point
+  std::vector<std::uint8_t> bitmaps;  // glyph_count * 8 rows
+  std::map<char32_t, int> glyph_of;   // first glyph listed for each code point
 };
 
 Psf1 parse_psf1(const std::vector<std::uint8_t>& d, const std::string& path) {
-  if (d.size() < 4 || d[0] != 0x36 || d[1] != 0x04)
-    throw std::runtime_error(path + ": not a PSF version 1 font");
+  if (d.size() < 4 || d[0] != 0x36 || d[1] != 0x04) throw std::runtime_error(path + ": not a PSF version 1 font");
   const int mode = d[2];
   const int height = d[3];
   if (height != 8) throw std::runtime_error(path + ": glyphs are not 8 rows high");
@@ -99,8 +98,8 @@ int main(int argc, char** argv) {
       char line[96];
       if (it == font.glyph_of.end()) {
         missing.push_back(c);
-        std::snprintf(line, sizeof line, "    {0, 0, 0, 0, 0, 0, 0, 0},  // 0x%02X U+%04X (none)\n",
-                      c, static_cast<unsigned>(u));
+        std::snprintf(line, sizeof line, "    {0, 0, 0, 0, 0, 0, 0, 0},  // 0x%02X U+%04X (none)\n", c,
+                      static_cast<unsigned>(u));
       } else {
         const std::uint8_t* g = &font.bitmaps[static_cast<std::size_t>(it->second) * 8];
         std::snprintf(line, sizeof line,

@@ -205,9 +205,8 @@ std::size_t differing_pixels(const platform::PngImage& png, const platform::Grap
 }
 
 TEST_F(Demo, F3ShowsTheTestPictureWithThePointerInPixelsAndTheTextScreenComesBack) {
-  ProgramRun r = run(
-      "<Move 10,5> <Dump> <F3> <Dump> <Move 300,200> <Dump> <Click 639,479> <Dump> \"x\" <Dump> <Esc>",
-      {"--attrs"});
+  ProgramRun r = run("<Move 10,5> <Dump> <F3> <Dump> <Move 300,200> <Dump> <Click 639,479> <Dump> \"x\" <Dump> <Esc>",
+                     {"--attrs"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(dumps.size(), 5u);
   EXPECT_EQ(dumps[1].header, "--- graphics 2 dump.txt.2.png ---");
@@ -219,9 +218,7 @@ TEST_F(Demo, F3ShowsTheTestPictureWithThePointerInPixelsAndTheTextScreenComesBac
     const char* file;
     int x, y, buttons;  // the pointer written on the picture; x < 0: none yet
   };
-  const Shot shots[] = {{"dump.txt.2.png", -1, 0, 0},
-                        {"dump.txt.3.png", 300, 200, 0},
-                        {"dump.txt.4.png", 639, 479, 1}};
+  const Shot shots[] = {{"dump.txt.2.png", -1, 0, 0}, {"dump.txt.3.png", 300, 200, 0}, {"dump.txt.4.png", 639, 479, 1}};
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.file);
     Picture want;
@@ -237,19 +234,15 @@ TEST_F(Demo, F3ShowsTheTestPictureWithThePointerInPixelsAndTheTextScreenComesBac
   for (std::size_t i = 0; i < 50; ++i) {
     SCOPED_TRACE(testing::Message() << "dump line " << i + 1);
     if (i == 3) {
-      EXPECT_EQ(dumps[4].lines[i],
-                "│ key #0,61                                                                    │");
-      EXPECT_EQ(dumps[0].lines[i],
-                "│                                                                              │");
+      EXPECT_EQ(dumps[4].lines[i], "│ key #0,61                                                                    │");
+      EXPECT_EQ(dumps[0].lines[i], "│                                                                              │");
     } else if (i == 23) {
-      EXPECT_EQ(dumps[4].lines[i],
-                "  Last: key #0,61                                                               ");
+      EXPECT_EQ(dumps[4].lines[i], "  Last: key #0,61                                                               ");
     } else {
       EXPECT_EQ(dumps[4].lines[i], dumps[0].lines[i]);
     }
   }
-  EXPECT_EQ(rows(dumps[4], 3, 3),
-            "│ mouse 10,5 buttons 0                                                         │\n");
+  EXPECT_EQ(rows(dumps[4], 3, 3), "│ mouse 10,5 buttons 0                                                         │\n");
 }
 
 TEST_F(Demo, F3WithoutAGraphicsAdapterShowsANotice) {
@@ -264,13 +257,11 @@ TEST_F(Demo, F3WithoutAGraphicsAdapterShowsANotice) {
 
 TEST_F(Demo, KeysFromStandardInputAndDumpsToStandardOutput) {
   testing_support::write_file(dir.file("in.txt"), "\"q\" <Dump> <Esc>");
-  ProgramRun r = testing_support::run_program("demo/stelnav-demo", {"--keys=-"}, dir,
-                                              dir.file("in.txt"));
+  ProgramRun r = testing_support::run_program("demo/stelnav-demo", {"--keys=-"}, dir, dir.file("in.txt"));
   EXPECT_EQ(r.exit_code, 0);
   auto d = dumps_of(r.out);
   ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(rows(d[0], 3, 3),
-            "│ key #113 'q'                                                                 │\n");
+  EXPECT_EQ(rows(d[0], 3, 3), "│ key #113 'q'                                                                 │\n");
 }
 
 TEST_F(Demo, BadKeyFileIsRefusedBeforeTheProgramStarts) {

@@ -1,9 +1,9 @@
 // Runs a built program of the suite in a directory of its own and collects what it wrote.
 #pragma once
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
 #include <string>
 #include <vector>
@@ -22,8 +22,8 @@ struct ProgramRun {
 
 // Runs STELNAV_BINARY_DIR/relative_path with the words as arguments, in `dir`, standard input
 // from the file stdin_file ("" = /dev/null).
-inline ProgramRun run_program(const std::string& relative_path, std::vector<std::string> words,
-                              const TempDir& dir, const std::string& stdin_file = "") {
+inline ProgramRun run_program(const std::string& relative_path, std::vector<std::string> words, const TempDir& dir,
+                              const std::string& stdin_file = "") {
   const std::string program = std::string(STELNAV_BINARY_DIR) + "/" + relative_path;
   const std::string out_file = dir.file(".stdout");
   const std::string err_file = dir.file(".stderr");
@@ -35,8 +35,7 @@ inline ProgramRun run_program(const std::string& relative_path, std::vector<std:
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, stdin_file.empty() ? "/dev/null" : stdin_file.c_str(),
-                                   O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, stdin_file.empty() ? "/dev/null" : stdin_file.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());

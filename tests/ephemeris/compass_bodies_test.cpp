@@ -183,10 +183,10 @@ TEST(CompassBodies, AgreeWithTheSeriesRoutinesAndWithErfa) {
       e_gha.add(std::remainder(v.F[11][0] - want.gha, 360.0) * 60);
       e_dec.add((v.F[10][0] - want.dec) * 60);
     });
-    std::printf("short %-6s vs series: GHA max %5.2f' rms %5.2f'  Dec max %5.2f' rms %5.2f' | "
-                "vs ERFA: GHA max %5.2f' rms %5.2f'  Dec max %5.2f' rms %5.2f'\n",
-                b.name, s_gha.max, s_gha.rms(), s_dec.max, s_dec.rms(), e_gha.max, e_gha.rms(),
-                e_dec.max, e_dec.rms());
+    std::printf(
+        "short %-6s vs series: GHA max %5.2f' rms %5.2f'  Dec max %5.2f' rms %5.2f' | "
+        "vs ERFA: GHA max %5.2f' rms %5.2f'  Dec max %5.2f' rms %5.2f'\n",
+        b.name, s_gha.max, s_gha.rms(), s_dec.max, s_dec.rms(), e_gha.max, e_gha.rms(), e_dec.max, e_dec.rms());
     EXPECT_LT(s_gha.max, b.series_gha_max);
     EXPECT_LT(s_gha.rms(), b.series_gha_rms);
     EXPECT_LT(s_dec.max, b.series_dec_max);

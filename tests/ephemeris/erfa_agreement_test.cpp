@@ -100,28 +100,36 @@ TEST(ErfaAgreement, MoonAndPlanetsFrom1980To2050) {
     Bound gha, dec, hp, sd;
   };
   const Body bodies[] = {
-      {"Moon", ephemeris::MOON, 0, kMoonRadiusKm,
-       {1.85, 0.82}, {0.97, 0.31}, {0.0070, 0.0018}, {0.0068, 0.0053}},
-      {"Venus", ephemeris::VENUS, 2, kVenusRadiusKm,
-       {2.05, 0.47}, {0.77, 0.17}, {0.00036, 0.00005}, {0.0044, 0.0017}},
-      {"Mars", ephemeris::MARS, 4, kMarsRadiusKm,
-       {2.25, 0.45}, {1.0, 0.18}, {0.00019, 0.00003}, {0.00020, 0.00005}},
-      {"Jupiter", ephemeris::JUPI, 5, kJupiterRadiusKm,
-       {1.36, 0.51}, {1.13, 0.30}, {0.00002, 0.00001}, {0.00053, 0.00037}},
-      {"Mercury", ephemeris::MERC, 1, kMercuryRadiusKm,
-       {1.66, 0.47}, {0.71, 0.17}, {0.00007, 0.00002}, {0.00081, 0.00048}},
+      {"Moon", ephemeris::MOON, 0, kMoonRadiusKm, {1.85, 0.82}, {0.97, 0.31}, {0.0070, 0.0018}, {0.0068, 0.0053}},
+      {"Venus", ephemeris::VENUS, 2, kVenusRadiusKm, {2.05, 0.47}, {0.77, 0.17}, {0.00036, 0.00005}, {0.0044, 0.0017}},
+      {"Mars", ephemeris::MARS, 4, kMarsRadiusKm, {2.25, 0.45}, {1.0, 0.18}, {0.00019, 0.00003}, {0.00020, 0.00005}},
+      {"Jupiter",
+       ephemeris::JUPI,
+       5,
+       kJupiterRadiusKm,
+       {1.36, 0.51},
+       {1.13, 0.30},
+       {0.00002, 0.00001},
+       {0.00053, 0.00037}},
+      {"Mercury",
+       ephemeris::MERC,
+       1,
+       kMercuryRadiusKm,
+       {1.66, 0.47},
+       {0.71, 0.17},
+       {0.00007, 0.00002},
+       {0.00081, 0.00048}},
   };
   for (const Body& b : bodies) {
     SCOPED_TRACE(b.name);
     const Agreement a = measure(b.routine, b.np, b.radius_km);
-    std::printf("%-8s GHA max %6.3f' rms %6.3f'  Dec max %6.3f' rms %6.3f'  HP max %8.5f' rms "
-                "%8.5f'  SD max %8.5f' rms %8.5f'  (%d instants)\n",
-                b.name, a.gha.max, a.gha.rms(), a.dec.max, a.dec.rms(), a.hp.max, a.hp.rms(),
-                a.sd.max, a.sd.rms(), a.gha.n);
+    std::printf(
+        "%-8s GHA max %6.3f' rms %6.3f'  Dec max %6.3f' rms %6.3f'  HP max %8.5f' rms "
+        "%8.5f'  SD max %8.5f' rms %8.5f'  (%d instants)\n",
+        b.name, a.gha.max, a.gha.rms(), a.dec.max, a.dec.rms(), a.hp.max, a.hp.rms(), a.sd.max, a.sd.rms(), a.gha.n);
     EXPECT_TRUE(a.gha_in_range);
     const std::pair<const char*, std::pair<const Stats*, Bound>> checks[] = {
-        {"GHA", {&a.gha, b.gha}}, {"Dec", {&a.dec, b.dec}},
-        {"HP", {&a.hp, b.hp}},    {"SD", {&a.sd, b.sd}}};
+        {"GHA", {&a.gha, b.gha}}, {"Dec", {&a.dec, b.dec}}, {"HP", {&a.hp, b.hp}}, {"SD", {&a.sd, b.sd}}};
     for (const auto& [what, c] : checks) {
       EXPECT_LT(c.first->max, c.second.max) << what;
       EXPECT_LT(c.first->rms(), c.second.rms) << what;

@@ -39,8 +39,7 @@ inline void tt_of_ut1(double mjd_ut1, double& tt1, double& tt2) {
 }
 
 // A geocentric vector in the GCRS (au) to the apparent place of the date.
-inline Place place_of(const double gcrs[3], double mjd_ut1, double tt1, double tt2,
-                      double radius_km) {
+inline Place place_of(const double gcrs[3], double mjd_ut1, double tt1, double tt2, double radius_km) {
   double rnpb[3][3], g[3] = {gcrs[0], gcrs[1], gcrs[2]}, p[3];
   eraPnm06a(tt1, tt2, rnpb);
   eraRxp(rnpb, g, p);

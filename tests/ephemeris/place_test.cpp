@@ -68,9 +68,8 @@ TEST(Place, HourAngleAndDeclinationRunOnSmoothlyThroughTheDay) {
     double step_min, step_max, dec_step_max;  // degrees per hour
   };
   const Case cases[] = {
-      {kBodies[0], 14.2, 14.8, 0.35},  {kBodies[1], 14.94, 15.14, 0.05},
-      {kBodies[2], 14.94, 15.14, 0.05}, {kBodies[3], 14.94, 15.14, 0.05},
-      {kBodies[4], 14.94, 15.14, 0.05},
+      {kBodies[0], 14.2, 14.8, 0.35},   {kBodies[1], 14.94, 15.14, 0.05}, {kBodies[2], 14.94, 15.14, 0.05},
+      {kBodies[3], 14.94, 15.14, 0.05}, {kBodies[4], 14.94, 15.14, 0.05},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body.name);
@@ -115,10 +114,8 @@ TEST(Place, ParallaxSemiDiameterAndDeclinationStayInTheirRanges) {
     double tol;  // the ranges are "about" values: about one unit of their last digit
   };
   const Case cases[] = {
-      {kBodies[0], {54, 61.5}, {14.7, 16.8}, 0.15},
-      {kBodies[1], {0.08, 0.56}, {0.08, 0.54}, 0.015},
-      {kBodies[2], {0.05, 0.40}, {0.03, 0.21}, 0.01},
-      {kBodies[3], {0.023, 0.037}, {0.25, 0.42}, 0.005},
+      {kBodies[0], {54, 61.5}, {14.7, 16.8}, 0.15},   {kBodies[1], {0.08, 0.56}, {0.08, 0.54}, 0.015},
+      {kBodies[2], {0.05, 0.40}, {0.03, 0.21}, 0.01}, {kBodies[3], {0.023, 0.037}, {0.25, 0.42}, 0.005},
       {kBodies[4], {0.10, 0.27}, {0.04, 0.10}, 0.01},
   };
   for (const Case& c : cases) {

@@ -73,8 +73,7 @@ TEST(SeriesTables, TheMoonsSeriesAreSineCosineAndSineWithOneCosine) {
   EXPECT_EQ(count_if(kMoonTHE, [](const Term& t) { return t.times_t; }), 2);
   EXPECT_EQ(count_if(kMoonPHI, [](const Term& t) { return t.times_t; }), 1);
   // The Moon's series use only its seven series arguments A, G, B, D, N, E, W.
-  for (auto s : {std::span<const Term>(kMoonTHE), std::span<const Term>(kMoonRHO),
-                 std::span<const Term>(kMoonPHI)}) {
+  for (auto s : {std::span<const Term>(kMoonTHE), std::span<const Term>(kMoonRHO), std::span<const Term>(kMoonPHI)}) {
     for (const Term& t : s) {
       for (int i = 7; i < kMaxArguments; ++i) EXPECT_EQ(t.k[i], 0) << t.coef;
     }
@@ -90,13 +89,29 @@ TEST(SeriesTables, ThePlanetsUseOnlyTheirOwnArgumentsAndTheSharedOnes) {
     std::array<bool, kMaxArguments> allowed;
   };
   const Case cases[] = {
-      {"Venus", kVenusTHE, kVenusRHO, kVenusPHI, kVenusArguments,
+      {"Venus",
+       kVenusTHE,
+       kVenusRHO,
+       kVenusPHI,
+       kVenusArguments,
        {true, true, true, true, true, true, true, true, true, false}},
-      {"Mars", kMarsTHE, kMarsRHO, kMarsPHI, kMarsArguments,
+      {"Mars",
+       kMarsTHE,
+       kMarsRHO,
+       kMarsPHI,
+       kMarsArguments,
        {true, true, true, true, true, true, true, true, true, false}},
-      {"Jupiter", kJupiterTHE, kJupiterRHO, kJupiterPHI, kJupiterArguments,
+      {"Jupiter",
+       kJupiterTHE,
+       kJupiterRHO,
+       kJupiterPHI,
+       kJupiterArguments,
        {false, false, false, true, true, true, true, true, true, true}},
-      {"Mercury", kMercuryTHE, kMercuryRHO, kMercuryPHI, kMercuryArguments,
+      {"Mercury",
+       kMercuryTHE,
+       kMercuryRHO,
+       kMercuryPHI,
+       kMercuryArguments,
        {true, true, true, true, true, true, true, true, true, true}},
   };
   EXPECT_EQ(std::size(kPlanetSharedArguments), static_cast<std::size_t>(kOwn));

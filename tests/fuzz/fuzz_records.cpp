@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     marked = navcore::latest_record(image, "fuzz");
     if (marked < 0 || marked > 7) __builtin_trap();
-  } catch (const navcore::DataFileDamaged&) {
-  }
+  } catch (const navcore::DataFileDamaged&) {}
 
   // Its first record (zero padded) and its marked one, loaded under the letter of the last byte.
   static constexpr char kLetters[] = {'S', 'F', 'K', 'M', 'A'};

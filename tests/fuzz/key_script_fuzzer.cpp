@@ -18,8 +18,8 @@ std::string plain(const platform::KeyToken& t) {
     case Kind::Key:
       return t.extended ? "<#0," + std::to_string(t.code) + ">" : "<#" + std::to_string(t.code) + ">";
     case Kind::Mouse: {
-      const char* name = t.button == platform::kMouseLeft    ? "Click"
-                         : t.button == platform::kMouseRight ? "RClick"
+      const char* name = t.button == platform::kMouseLeft     ? "Click"
+                         : t.button == platform::kMouseRight  ? "RClick"
                          : t.button == platform::kMouseMiddle ? "MClick"
                                                               : "Move";
       return std::string("<") + name + " " + std::to_string(t.x) + "," + std::to_string(t.y) + ">";
@@ -33,8 +33,7 @@ std::string plain(const platform::KeyToken& t) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   platform::KeyScript script = platform::parse_key_script(text);
-  if (script.error && (script.error->line < 1 || script.error->column < 1 ||
-                       script.error->message.empty())) {
+  if (script.error && (script.error->line < 1 || script.error->column < 1 || script.error->message.empty())) {
     std::abort();
   }
   std::string again;
@@ -46,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::KeyScript back = platform::parse_key_script(again);
   if (back.error || back.tokens.size() != script.tokens.size()) std::abort();
   for (std::size_t i = 0; i < back.tokens.size(); ++i) {
-    if (!back.tokens[i].same_input(script.tokens[i]) ||
-        back.tokens[i].line != static_cast<int>(i) + 1) {
+    if (!back.tokens[i].same_input(script.tokens[i]) || back.tokens[i].line != static_cast<int>(i) + 1) {
       std::abort();
     }
   }

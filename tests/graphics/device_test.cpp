@@ -127,8 +127,7 @@ TEST_F(Device, LinesTakeTheNearestPixelOfEachColumnOrRow) {
       {2, 1, 0, 0, {{2, 1}, {1, 0}, {0, 0}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "LINE(" << c.x1 << ", " << c.y1 << ", " << c.x2 << ", "
-                                    << c.y2 << ")");
+    SCOPED_TRACE(testing::Message() << "LINE(" << c.x1 << ", " << c.y1 << ", " << c.x2 << ", " << c.y2 << ")");
     g.CLEARDEVICE();
     g.LINE(c.x1 + 10, c.y1 + 20, c.x2 + 10, c.y2 + 20);
     Points want;
@@ -168,9 +167,9 @@ TEST_F(Device, DottedLinesRepeatTheirPatternFromEachLinesStart) {
 TEST_F(Device, ThickLinesAreThreePixelsAcrossTheirDirection) {
   g.SETLINESTYLE(platform::SOLID_LN, 0, platform::THICK_WIDTH);
   g.SETCOLOR(3);
-  g.LINE(2, 1, 6, 1);   // horizontal: rows 0..2
-  g.LINE(1, 4, 1, 7);   // vertical: columns 0..2
-  g.LINE(4, 4, 6, 6);   // diagonal counts as horizontal: the rows above and below
+  g.LINE(2, 1, 6, 1);  // horizontal: rows 0..2
+  g.LINE(1, 4, 1, 7);  // vertical: columns 0..2
+  g.LINE(4, 4, 6, 6);  // diagonal counts as horizontal: the rows above and below
   EXPECT_EQ(picture(g, 0, 0, 7, 8),
             "..33333.\n"
             "..33333.\n"
@@ -488,9 +487,8 @@ TEST_F(Device, ImageLargerThanTheMemoryLimitIsRefused) {
 
 TEST_F(Device, DefaultPaletteShowsTheSixteenPcColours) {
   // The sixteen colours of the PC's colour adapters, as RGB.
-  const std::uint32_t want[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                  0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                  0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  const std::uint32_t want[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                  0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
   const platform::GraphicsFrame f = g.frame();
   for (int i = 0; i < 16; ++i) {
     SCOPED_TRACE(testing::Message() << "entry " << i);
@@ -516,11 +514,11 @@ TEST_F(Device, PaletteTakesEgaColourValues) {
   g.SETALLPALETTE(day);
   EXPECT_EQ(g.GRAPHRESULT(), platform::grOk);
   const platform::GraphicsFrame f = g.frame();
-  EXPECT_EQ(f.palette[0], (platform::Rgb{0, 0, 0xAA}));        // 1: blue
-  EXPECT_EQ(f.palette[2], (platform::Rgb{0xFF, 0xFF, 0xFF}));  // 63: white
-  EXPECT_EQ(f.palette[4], (platform::Rgb{0x55, 0x55, 0xFF}));  // 57: light blue
-  EXPECT_EQ(f.palette[9], (platform::Rgb{0xFF, 0xFF, 0x00}));  // 54: yellow without blue
-  EXPECT_EQ(f.palette[13], (platform::Rgb{0xFF, 0x00, 0x00})); // 36: bright red
+  EXPECT_EQ(f.palette[0], (platform::Rgb{0, 0, 0xAA}));         // 1: blue
+  EXPECT_EQ(f.palette[2], (platform::Rgb{0xFF, 0xFF, 0xFF}));   // 63: white
+  EXPECT_EQ(f.palette[4], (platform::Rgb{0x55, 0x55, 0xFF}));   // 57: light blue
+  EXPECT_EQ(f.palette[9], (platform::Rgb{0xFF, 0xFF, 0x00}));   // 54: yellow without blue
+  EXPECT_EQ(f.palette[13], (platform::Rgb{0xFF, 0x00, 0x00}));  // 36: bright red
   // -1 leaves an entry; a value beyond 63 refuses the whole call.
   std::array<int, 16> some;
   some.fill(-1);

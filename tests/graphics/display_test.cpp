@@ -30,9 +30,9 @@ Decoded decode(const std::string& stream) {
   unsigned char* pixels = nullptr;
   unsigned char* palette = nullptr;
   std::string copy = stream;
-  const SIXELSTATUS status = sixel_decode_raw(reinterpret_cast<unsigned char*>(copy.data()),
-                                              static_cast<int>(copy.size()), &pixels, &d.width,
-                                              &d.height, &palette, &d.ncolors, nullptr);
+  const SIXELSTATUS status =
+      sixel_decode_raw(reinterpret_cast<unsigned char*>(copy.data()), static_cast<int>(copy.size()), &pixels, &d.width,
+                       &d.height, &palette, &d.ncolors, nullptr);
   EXPECT_FALSE(SIXEL_FAILED(status));
   if (pixels != nullptr) {
     d.pixels.assign(pixels, pixels + static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height));
@@ -57,8 +57,8 @@ class Display : public graphics_test::Device {};
 
 TEST_F(Display, SixelStreamDecodesBackToTheFramebuffersPicture) {
   graphics_test::draw_test_scene(g);
-  g.SETBKCOLOR(1);          // value 0 now shows blue
-  g.SETPALETTE(6, 0x3F);    // and index 6 white
+  g.SETBKCOLOR(1);        // value 0 now shows blue
+  g.SETPALETTE(6, 0x3F);  // and index 6 white
   const GraphicsFrame frame = g.frame();
   const std::string stream = platform::sixel_encode(frame);
   ASSERT_GE(stream.size(), 4u);
@@ -154,18 +154,22 @@ struct SmallFrame {
 
 TEST(HalfBlocks, EachHalfShowsItsMostFrequentColourApartFromTheBackground) {
   SmallFrame s;
-  s.set(1, 1, 14);                                   // cell 0: one yellow pixel in the upper half
-  for (int x = 4; x < 8; ++x) s.set(x, 0, 4);        // cell 1: upper half red and blue ...
-  for (int x = 4; x < 8; ++x) s.set(x, 1, 4);        //         ... all red
-  s.set(4, 2, 2); s.set(5, 2, 2);                    //         lower: 2 green, 3 light green
-  s.set(6, 3, 10); s.set(7, 3, 10); s.set(4, 3, 10);
-  s.set(8, 2, 3); s.set(9, 2, 3);                    // cell 2: lower 2 cyan, 2 magenta: a tie
-  s.set(10, 3, 5); s.set(11, 3, 5);
-  s.set(15, 7, 0);                                   // cell 7: a black pixel in the lower half
+  s.set(1, 1, 14);                             // cell 0: one yellow pixel in the upper half
+  for (int x = 4; x < 8; ++x) s.set(x, 0, 4);  // cell 1: upper half red and blue ...
+  for (int x = 4; x < 8; ++x) s.set(x, 1, 4);  //         ... all red
+  s.set(4, 2, 2);
+  s.set(5, 2, 2);  //         lower: 2 green, 3 light green
+  s.set(6, 3, 10);
+  s.set(7, 3, 10);
+  s.set(4, 3, 10);
+  s.set(8, 2, 3);
+  s.set(9, 2, 3);  // cell 2: lower 2 cyan, 2 magenta: a tie
+  s.set(10, 3, 5);
+  s.set(11, 3, 5);
+  s.set(15, 7, 0);  // cell 7: a black pixel in the lower half
   const std::vector<HalfBlockCell> cells = platform::render_halfblocks(s.frame(), 4, 2);
   const std::vector<HalfBlockCell> want = {
-      {14, 1}, {4, 10}, {1, 5}, {1, 1},
-      {1, 1},  {1, 1},  {1, 1}, {1, 0},
+      {14, 1}, {4, 10}, {1, 5}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 0},
   };
   EXPECT_EQ(cells, want);
 }
@@ -175,9 +179,9 @@ TEST(HalfBlocks, PaletteEntriesShowAsTheNearestPcColour) {
   s.set(0, 0, 6);
   s.set(0, 2, 7);
   GraphicsFrame f = s.frame();
-  f.palette[6] = platform::ega_rgb(63);   // white
+  f.palette[6] = platform::ega_rgb(63);       // white
   f.palette[7] = platform::Rgb{250, 90, 80};  // near light red (12)
-  f.palette[1] = platform::Rgb{0, 0, 0};  // the background shows black
+  f.palette[1] = platform::Rgb{0, 0, 0};      // the background shows black
   const std::vector<HalfBlockCell> cells = platform::render_halfblocks(f, 4, 2);
   EXPECT_EQ(cells[0], (HalfBlockCell{15, 12}));
   EXPECT_EQ(cells[1], (HalfBlockCell{0, 0}));
@@ -209,10 +213,10 @@ TEST(HalfBlocks, BytesPlaceEachRowAndSetColoursOnlyWhereTheyChange) {
   const std::vector<HalfBlockCell> cells = {{14, 1}, {14, 1}, {0, 15}, {4, 8}};
   const std::string upper = "\xE2\x96\x80";
   EXPECT_EQ(platform::halfblock_bytes(cells, 2),
-            "\x1B[1;1H\x1B[93;44m" + upper + upper +   // yellow on blue, twice
-            "\x1B[2;1H\x1B[30;107m" + upper +          // black on white
-            "\x1B[31;100m" + upper +                  // red on dark grey
-            "\x1B[0m");
+            "\x1B[1;1H\x1B[93;44m" + upper + upper +  // yellow on blue, twice
+                "\x1B[2;1H\x1B[30;107m" + upper +     // black on white
+                "\x1B[31;100m" + upper +              // red on dark grey
+                "\x1B[0m");
   // The SGR numbers of the 16 PC colours.
   const int want[16] = {0, 4, 2, 6, 1, 5, 3, 7, 60, 64, 62, 66, 61, 65, 63, 67};
   for (int c = 0; c < 16; ++c) EXPECT_EQ(platform::sgr_colour_offset(c), want[c]) << c;

@@ -12,7 +12,10 @@
 
 namespace {
 
-const std::string kSetup = std::string("\x1B@", 2) + "\n\n\r\n" + "\x1B" "3" + '\x18';
+const std::string kSetup = std::string("\x1B@", 2) + "\n\n\r\n" +
+                           "\x1B"
+                           "3" +
+                           '\x18';
 const std::string kEnd = std::string("\x1B@", 2) + "\n\n\r\n";
 const std::string kBandCommand = std::string("\x1B*", 2) + '\x27' + '\x00' + '\x05';  // 39, 1280
 constexpr std::size_t kBandSize = 5 + 1280 * 3 + 2;
@@ -22,9 +25,8 @@ using HardCopy = graphics_test::Device;
 // Offset, in the whole hard copy, of data byte `part` (0..2) of screen column x in band b, for
 // its first (copy = 0) or second printer column.
 std::size_t offset(int band, int x, int part, int copy) {
-  return kSetup.size() + static_cast<std::size_t>(band) * kBandSize + 5 +
-         static_cast<std::size_t>(x) * 6 + static_cast<std::size_t>(copy) * 3 +
-         static_cast<std::size_t>(part);
+  return kSetup.size() + static_cast<std::size_t>(band) * kBandSize + 5 + static_cast<std::size_t>(x) * 6 +
+         static_cast<std::size_t>(copy) * 3 + static_cast<std::size_t>(part);
 }
 
 TEST_F(HardCopy, BlankScreenGivesFortyBandsOfZeroBytes) {
@@ -43,15 +45,13 @@ TEST_F(HardCopy, ColoursUpTo8PrintOneDotAndFrom9BothDots) {
     unsigned char byte;
   };
   const Case cases[] = {
-      {0, 0, 8, 0, 0, 0x40},     // top row: the two highest bits, 01
-      {0, 0, 9, 0, 0, 0xC0},     // 11
-      {0, 0, 1, 0, 0, 0x40},
-      {0, 0, 15, 0, 0, 0xC0},
-      {5, 6, 9, 0, 1, 0x0C},     // row 6: middle byte, third pair
-      {7, 11, 3, 0, 2, 0x01},    // row 11: bottom byte, last pair
-      {100, 12, 10, 1, 0, 0xC0}, // row 12 starts the second band
-      {639, 467, 12, 38, 2, 0x03},
-      {639, 479, 12, 39, 2, 0x03},  // the last band covers rows 468..479
+      {0, 0, 8, 0, 0, 0x40},  // top row: the two highest bits, 01
+      {0, 0, 9, 0, 0, 0xC0},  // 11
+      {0, 0, 1, 0, 0, 0x40},       {0, 0, 15, 0, 0, 0xC0},
+      {5, 6, 9, 0, 1, 0x0C},                                     // row 6: middle byte, third pair
+      {7, 11, 3, 0, 2, 0x01},                                    // row 11: bottom byte, last pair
+      {100, 12, 10, 1, 0, 0xC0},                                 // row 12 starts the second band
+      {639, 467, 12, 38, 2, 0x03}, {639, 479, 12, 39, 2, 0x03},  // the last band covers rows 468..479
       {320, 468, 2, 39, 0, 0x40},
   };
   for (const Case& c : cases) {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "child_process.h"
-#include "tmux_capture.h"
 #include "platform/graphics.h"
 #include "platform/halfblock.h"
 #include "test_scene.h"
+#include "tmux_capture.h"
 
 namespace {
 
@@ -98,9 +98,7 @@ TEST(HalfBlocksInTmux, DemosGraphicsScreenIsTheRenderedCellsAndTheTextComesBack)
     return false;
   };
 
-  ASSERT_EQ(tmux_run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", demo},
-                     (dir / "tmux.log").string()),
-            0)
+  ASSERT_EQ(tmux_run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", demo}, (dir / "tmux.log").string()), 0)
       << graphics_test::read_file(dir / "tmux.log");
   ASSERT_TRUE(wait_for(false, [](const std::string& s) {
     return s.find("STELNAV platform demo") != std::string::npos && s.find("Esc end") != std::string::npos;
@@ -122,9 +120,8 @@ TEST(HalfBlocksInTmux, DemosGraphicsScreenIsTheRenderedCellsAndTheTextComesBack)
 
   // Any key: the text screen as it was, with F3 listed on row 3 and shown on row 24.
   tmux_run({"send-keys", "-t", "demo", "x"});
-  const bool back = wait_for(false, [](const std::string& s) {
-    return s.find("Last: key #0,61") != std::string::npos;
-  });
+  const bool back =
+      wait_for(false, [](const std::string& s) { return s.find("Last: key #0,61") != std::string::npos; });
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const std::vector<std::string> text_after = lines_of(capture_pane(true));
   const std::vector<std::string> plain_after = lines_of(capture_pane(false));

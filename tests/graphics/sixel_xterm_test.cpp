@@ -42,7 +42,8 @@ class SixelInXterm : public ::testing::Test {
     for (const char* tool : {"Xvfb", "xterm", "import", "compare", "convert", "xdotool"}) {
       tools_.push_back(find_program(tool));
       if (tools_.back().empty())
-        GTEST_SKIP() << tool << " is not installed (Xvfb, xterm, ImageMagick, xdotool); "
+        GTEST_SKIP() << tool
+                     << " is not installed (Xvfb, xterm, ImageMagick, xdotool); "
                         "scripts/setup installs them";
     }
     dir_ = fs::temp_directory_path() / ("sixel_xterm_test." + std::to_string(getpid()));
@@ -122,9 +123,8 @@ TEST_F(SixelInXterm, DemosGraphicsScreenIsTheFramebufferWithThePointerInPixels) 
   // A display of our own: Xvfb picks a free number and writes it to the pipe.
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  Child server({tool(0), "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                "-nolisten", "tcp"},
-               {}, file("xvfb.log"));
+  Child server({tool(0), "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {},
+               file("xvfb.log"));
   close(fds[1]);
   ASSERT_TRUE(server.started());
   std::string number;
@@ -147,8 +147,9 @@ TEST_F(SixelInXterm, DemosGraphicsScreenIsTheFramebufferWithThePointerInPixels) 
 
   // The text screen is up when the middle of the list (cell 40, 12) shows its blue background.
   const std::string text_before = file("text-before.png");
-  const std::string probe_colour = "%[fx:int(255*p{398,233}.r)] %[fx:int(255*p{398,233}.g)] "
-                                   "%[fx:int(255*p{398,233}.b)]";
+  const std::string probe_colour =
+      "%[fx:int(255*p{398,233}.r)] %[fx:int(255*p{398,233}.g)] "
+      "%[fx:int(255*p{398,233}.b)]";
   const bool text_up = photograph_until(text_before, [&] {
     const std::string colour = file("colour.txt");
     Child c({tool(4), text_before, "-format", probe_colour, "info:"}, {}, colour);
@@ -182,10 +183,13 @@ TEST_F(SixelInXterm, DemosGraphicsScreenIsTheFramebufferWithThePointerInPixels) 
   ASSERT_EQ(x_client({tool(5), "key", "x"}), 0);
   const std::string before_covered = covered(text_before, {3, 24}, file("text-before-covered.png"));
   const std::string after_covered = file("text-after-covered.png");
-  EXPECT_TRUE(photograph_until(shot, [&] {
-    return (off = differing(covered(shot, {3, 24}, after_covered), before_covered, "0")) == 0;
-  })) << off << " pixels differ from the text screen before F3 (" << text_before
-      << "); the last photograph is " << shot;
+  EXPECT_TRUE(
+      photograph_until(shot,
+                       [&] {
+                         return (off = differing(covered(shot, {3, 24}, after_covered), before_covered, "0")) == 0;
+                       }))
+      << off << " pixels differ from the text screen before F3 (" << text_before << "); the last photograph is "
+      << shot;
 
   terminal.stop();
   server.stop();

@@ -45,8 +45,8 @@ TEST_F(Stelgraf, ClrmtxSetsTheBackgroundAndClearsItsViewport) {
   EXPECT_EQ(lit(g), (Points{{5, 5}}));
   EXPECT_EQ(g.GETBKCOLOR(), 2);
   EXPECT_EQ(g.frame().palette[0], (platform::Rgb{0, 0xAA, 0}));
-  g.PUTPIXEL(0, 0, 4);    // relative to the new viewport
-  g.PUTPIXEL(11, 0, 4);   // clipped
+  g.PUTPIXEL(0, 0, 4);   // relative to the new viewport
+  g.PUTPIXEL(11, 0, 4);  // clipped
   EXPECT_EQ(lit(g), (Points{{5, 5}, {10, 10}}));
   // The whole screen, as the chart starts.
   graphics::CLRMTX(g, 0, 0, g.GETMAXX(), g.GETMAXY(), 1);

@@ -14,8 +14,8 @@ namespace graphics_test {
 
 // The cells of a captured pane of cols x rows, or nothing when a cell is not an upper half
 // block or its colours are not two of the 16 (default colours included).
-inline std::optional<std::vector<platform::HalfBlockCell>> cells_from_capture(std::string_view text,
-                                                                              int cols, int rows) {
+inline std::optional<std::vector<platform::HalfBlockCell>> cells_from_capture(std::string_view text, int cols,
+                                                                              int rows) {
   std::vector<platform::HalfBlockCell> cells;
   int fg = -1, bg = -1;
   auto pc_of = [](int sgr_base_offset) {
@@ -44,14 +44,19 @@ inline std::optional<std::vector<platform::HalfBlockCell>> cells_from_capture(st
       if (text[q] == 'm') {
         for (std::size_t i = 0; i < params.size(); ++i) {
           const int s = params[i];
-          if (s == 0) fg = bg = -1;
-          else if ((s >= 30 && s <= 37) || (s >= 90 && s <= 97)) fg = pc_of(s - 30);
-          else if ((s >= 40 && s <= 47) || (s >= 100 && s <= 107)) bg = pc_of(s - 40);
+          if (s == 0)
+            fg = bg = -1;
+          else if ((s >= 30 && s <= 37) || (s >= 90 && s <= 97))
+            fg = pc_of(s - 30);
+          else if ((s >= 40 && s <= 47) || (s >= 100 && s <= 107))
+            bg = pc_of(s - 40);
           else if ((s == 38 || s == 48) && i + 2 < params.size() && params[i + 1] == 5) {
             (s == 38 ? fg : bg) = params[i + 2] < 16 ? params[i + 2] : -1;
             i += 2;
-          } else if (s == 39) fg = -1;
-          else if (s == 49) bg = -1;
+          } else if (s == 39)
+            fg = -1;
+          else if (s == 49)
+            bg = -1;
         }
       }
       p = q + 1;

@@ -30,12 +30,10 @@ TEST(AltAz, WorkedExamplesInEveryQuadrant) {
   // t 330 and t 30; GHA 10 with longitude 40 W gives t 330). The others come from the cosine
   // formula and the two-argument arctangent form of the azimuth, worked apart from this code.
   const Case cases[] = {
-      {45, 0, 20, 330, 54.81, 125.38},
-      {45, 0, 20, 30, 54.81, 234.62},
-      {45, -40, 20, 10, 54.81, 125.38},
-      {45, 0, 60, 300, 52.106, 44.830},   // north-east: q > 0, t > 180
-      {45, 0, 60, 60, 52.106, 315.170},   // north-west
-      {-30, 0, -10, 315, 43.622, 74.143}, // southern observer, body north of her, to the east
+      {45, 0, 20, 330, 54.81, 125.38},    {45, 0, 20, 30, 54.81, 234.62},
+      {45, -40, 20, 10, 54.81, 125.38},   {45, 0, 60, 300, 52.106, 44.830},  // north-east: q > 0, t > 180
+      {45, 0, 60, 60, 52.106, 315.170},                                      // north-west
+      {-30, 0, -10, 315, 43.622, 74.143},  // southern observer, body north of her, to the east
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "phi " << c.phi << " dec " << c.dec << " gha " << c.gha << " lon " << c.lon);

@@ -120,8 +120,10 @@ TEST_F(DataFile, CreatedFileIsEightZeroRecordsWithTheFirstMarked) {
   auto image = file_bytes(file);
   ASSERT_EQ(image.size(), 8 * kRec);
   for (std::size_t i = 0; i < image.size(); ++i) {
-    if (i == 892) EXPECT_EQ(image[i], 1) << i;
-    else EXPECT_EQ(image[i], 0) << i;
+    if (i == 892)
+      EXPECT_EQ(image[i], 1) << i;
+    else
+      EXPECT_EQ(image[i], 0) << i;
   }
   EINGABE buffer;
   EXPECT_EQ(navcore::find_latest_document(file, buffer), 0);
@@ -431,7 +433,8 @@ TEST_F(DataFile, AKillAtAnyPointOfTheWriteLeavesOneWholeRing) {
       STELVAR mine = v;
       mine.ORTSZEIT = 21.5;
       try {
-        navcore::write_next_document(file, mine, [](EINGABE& d) { d.set_RECZAHLA(1, 1, 0.5); }, &hooks);
+        navcore::write_next_document(
+            file, mine, [](EINGABE& d) { d.set_RECZAHLA(1, 1, 0.5); }, &hooks);
       } catch (...) {
         ::_exit(2);
       }

@@ -11,8 +11,8 @@ using navcore::VORKOPPELN_STERN;
 struct Case {
   const char* what;
   double BG, LG, ORTSZEIT, VS, RWK, t;  // voyage data and the time of the column
-  double lat, lon;                       // expected position
-  char ns, ew;  // expected letters; 0: not checked
+  double lat, lon;                      // expected position
+  char ns, ew;                          // expected letters; 0: not checked
 };
 
 // The cases of the running fix, and one general case worked apart from this code:
@@ -26,7 +26,8 @@ const Case kCases[] = {
     {"across the 180th meridian eastwards", 0.0, 179.9, 10.0, 12.0, 90.0, 12.0, 0.0, -179.7, 0, 'W'},
     {"across the 180th meridian westwards", 0.0, -179.9, 10.0, 12.0, 270.0, 12.0, 0.0, 179.7, 0, 'E'},
     {"into the southern hemisphere", 0.05, 5.0, 10.0, 6.0, 180.0, 11.0, -0.05, 5.0, 'S', 'E'},
-    {"after midnight the run goes back almost a day", 0.0, 0.0, 23.9, 10.0, 0.0, 0.1, -23.8 * 10.0 / 60.0, 0.0, 'S', 'E'},
+    {"after midnight the run goes back almost a day", 0.0, 0.0, 23.9, 10.0, 0.0, 0.1, -23.8 * 10.0 / 60.0, 0.0, 'S',
+     'E'},
     {"course 45, 10 kt, 3 h at 50 N", 50.0, 0.0, 1.0, 10.0, 45.0, 4.0, 50.353553390593, 0.552063975107, 'N', 'E'},
 };
 

@@ -10,8 +10,8 @@
 namespace {
 
 using navcore::EINGABE;
-using navcore::Real48RangeError;
 using navcore::real48_decode;
+using navcore::Real48RangeError;
 using navcore::ZIREV;
 
 // The offsets of the record layout, written out here from the format table so that a wrong
@@ -37,11 +37,19 @@ TEST(Document, RealsLieAtTheirOffsets) {
   d.set_RECZAHLA(4, 7, -0.125);
   d.set_RECTEMP(1, 7, 22.5);
   const Case cases[] = {
-      {"RECDATUM[0]", 0, 15},        {"RECDATUM[2]", 12, 1995},     {"RECZEIT", 24, 14.75},
-      {"RECBREITE", 30, -54.25},     {"RECLAENGE", 36, 10.5},       {"RECAH", 42, 17},
-      {"RECFAHRT", 48, 12},          {"RECKURS", 54, 270},          {"RECZAHLE[0][0]", 316, 9.5},
-      {"RECZAHLE[4][2]", 316 + 34 * 6, 33.5}, {"RECZAHLA[2][3]", 556 + 19 * 6, 12.5},
-      {"RECZAHLA[4][7]", 556 + 39 * 6, -0.125}, {"RECTEMP[1][7]", 796 + 15 * 6, 22.5},
+      {"RECDATUM[0]", 0, 15},
+      {"RECDATUM[2]", 12, 1995},
+      {"RECZEIT", 24, 14.75},
+      {"RECBREITE", 30, -54.25},
+      {"RECLAENGE", 36, 10.5},
+      {"RECAH", 42, 17},
+      {"RECFAHRT", 48, 12},
+      {"RECKURS", 54, 270},
+      {"RECZAHLE[0][0]", 316, 9.5},
+      {"RECZAHLE[4][2]", 316 + 34 * 6, 33.5},
+      {"RECZAHLA[2][3]", 556 + 19 * 6, 12.5},
+      {"RECZAHLA[4][7]", 556 + 39 * 6, -0.125},
+      {"RECTEMP[1][7]", 796 + 15 * 6, 22.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);

@@ -53,11 +53,11 @@ struct Instant {
 };
 
 struct ErfaSun {
-  double mjd;     // UT1
-  double dec;     // degrees
-  double gha;     // degrees, 0..360
-  double gast;    // Greenwich apparent sidereal time, degrees
-  double gmst;    // Greenwich mean sidereal time, degrees
+  double mjd;   // UT1
+  double dec;   // degrees
+  double gha;   // degrees, 0..360
+  double gast;  // Greenwich apparent sidereal time, degrees
+  double gmst;  // Greenwich mean sidereal time, degrees
 };
 
 ErfaSun erfa_sun(const Instant& at) {
@@ -85,8 +85,7 @@ ErfaSun erfa_sun(const Instant& at) {
   eraC2s(pt, &ra, &dec);
   const double gast = eraGst06a(ut1a, ut1b, tta, ttb);
   const double gmst = eraGmst06(ut1a, ut1b, tta, ttb);
-  return {djm + at.hours / 24.0, dec * ERFA_DR2D, eraAnp(gast - ra) * ERFA_DR2D, gast * ERFA_DR2D,
-          gmst * ERFA_DR2D};
+  return {djm + at.hours / 24.0, dec * ERFA_DR2D, eraAnp(gast - ra) * ERFA_DR2D, gast * ERFA_DR2D, gmst * ERFA_DR2D};
 }
 
 struct OurSun {
@@ -123,8 +122,8 @@ class Stats {
     return e_[static_cast<std::size_t>(q * static_cast<double>(e_.size() - 1))];
   }
   void print(const char* unit = "'") {
-    std::printf("  %-34s n=%5zu  max %9.3g%s  median %9.3g%s  95%% %9.3g%s\n", name_.c_str(), e_.size(), max(),
-                unit, quantile(0.5), unit, quantile(0.95), unit);
+    std::printf("  %-34s n=%5zu  max %9.3g%s  median %9.3g%s  95%% %9.3g%s\n", name_.c_str(), e_.size(), max(), unit,
+                quantile(0.5), unit, quantile(0.95), unit);
   }
 
  private:
@@ -228,8 +227,9 @@ TEST(ErfaCrossCheck, AltitudeAndAzimuthGeometry) {
         double az = 0, el = 0;
         eraHd2ae(tt / ERFA_DR2D, d / ERFA_DR2D, p / ERFA_DR2D, &az, &el);
         hc.add(arcmin(v.F[4][0], el * ERFA_DR2D));
-        if (std::fabs(el * ERFA_DR2D) < 89.99) zn.add  // no azimuth in the zenith or nadir
-            (arcmin(v.F[5][0], az * ERFA_DR2D));
+        if (std::fabs(el * ERFA_DR2D) < 89.99)
+          zn.add  // no azimuth in the zenith or nadir
+              (arcmin(v.F[5][0], az * ERFA_DR2D));
         if (t == 0 || t == 180) ++meridian;
       }
     }
@@ -251,8 +251,8 @@ TEST(ErfaCrossCheck, SunAltitudeAndAzimuthFromTheWholeChain) {
   std::uniform_real_distribution<double> lat(-70, 70), lon(-180, 180);
   for (const Instant& at : sample_instants(4000)) {
     const double phi = lat(rng), lam = lon(rng);
-    SCOPED_TRACE(testing::Message() << at.day << "." << at.month << "." << at.year << " " << at.hours << " h at "
-                                    << phi << ", " << lam);
+    SCOPED_TRACE(testing::Message() << at.day << "." << at.month << "." << at.year << " " << at.hours << " h at " << phi
+                                    << ", " << lam);
     STELVAR v;
     v.TAG = at.day;
     v.MONAT = at.month;

@@ -54,8 +54,8 @@ TEST(Load, FreshFileIsANewInputWithZerosInTheMask) {
     Loaded r = load(menue, doc);
     EXPECT_EQ(r.ASL, 0);
     EXPECT_EQ(r.READDISK, 2);
-    const EINGDSTYP want = {" 0", " 0", "   0", " 0", " 0", " 0", " 0", " 0.00",
-                            "N",  "  0", " 0.00", "E", "0.0", "0.0", "0.0"};
+    const EINGDSTYP want = {" 0", " 0",  "   0",  " 0", " 0",  " 0",  " 0", " 0.00",
+                            "N",  "  0", " 0.00", "E",  "0.0", "0.0", "0.0"};
     EXPECT_EQ(r.v.STELO_EING, want);
   }
 }
@@ -63,8 +63,8 @@ TEST(Load, FreshFileIsANewInputWithZerosInTheMask) {
 TEST(Load, VoyageFieldsOfADocument) {
   Loaded r = load('S', voyage_document());
   // A negative latitude and longitude show as their magnitudes with S and W.
-  const EINGDSTYP want = {" 3", " 2", "1995", "14", "45", " 0", "54", "15.00",
-                          "S",  " 10", "30.00", "W", "12.0", "270.0", "17.0"};
+  const EINGDSTYP want = {" 3", " 2",  "1995",  "14", "45",   " 0",    "54",  "15.00",
+                          "S",  " 10", "30.00", "W",  "12.0", "270.0", "17.0"};
   EXPECT_EQ(r.v.STELO_EING, want);
 }
 
@@ -104,13 +104,13 @@ EINGABE sun_document() {
   d.set_RECZAHLA(2, 1, 11.0);
   d.set_RECZAHLA(2, 2, -54.4);  // fix
   d.set_RECZAHLA(2, 3, 11.1);
-  d.set_RECZAHLA(2, 4, 1.5);    // circle error radius
-  d.set_RECZAHLA(2, 5, 9.0);    // time of the last sight
+  d.set_RECZAHLA(2, 4, 1.5);  // circle error radius
+  d.set_RECZAHLA(2, 5, 9.0);  // time of the last sight
   d.set_RECZAHLA(3, 0, 45.0);
   d.set_RECZAHLA(3, 1, 7.5);
-  d.set_RECZAHLA(3, 2, 4);      // ASL
-  d.set_RECZAHLA(3, 3, 1);      // STLEX
-  d.set_RECZAHLE(4, 0, 2.5);    // ellipse a, b, gamma
+  d.set_RECZAHLA(3, 2, 4);    // ASL
+  d.set_RECZAHLA(3, 3, 1);    // STLEX
+  d.set_RECZAHLE(4, 0, 2.5);  // ellipse a, b, gamma
   d.set_RECZAHLE(4, 1, 1.25);
   d.set_RECZAHLE(4, 2, 30.0);
   return d;

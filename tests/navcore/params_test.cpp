@@ -42,13 +42,10 @@ TEST(Parameters, OneWordIntoItsSlot) {
     const char* text;
   };
   const Case cases[] = {
-      {"b=-54.25", 2, true, 2, "-54.25"},
-      {"z:12.5", 1, true, 1, "12.5"},
-      {"K#270", 5, true, 5, "270"},
-      {"V", 1, true, 4, ""},        // no separator and no number: an empty slot
-      {"Z=12.5", 0, false, 0, ""},  // index 0
-      {"X=1", 1, false, 0, ""},
-      {"", 1, false, 0, ""},
+      {"b=-54.25", 2, true, 2, "-54.25"}, {"z:12.5", 1, true, 1, "12.5"},
+      {"K#270", 5, true, 5, "270"},       {"V", 1, true, 4, ""},  // no separator and no number: an empty slot
+      {"Z=12.5", 0, false, 0, ""},                                // index 0
+      {"X=1", 1, false, 0, ""},           {"", 1, false, 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
@@ -80,8 +77,8 @@ TEST_F(FillRecord, NavigationValuesPrefillTheVoyageMask) {
   write_text(dir / "snv_conf.dat", kShellDefault);
   fill({"Z=12.5", "B=-54.25", "L=10.5", "V=12", "K=270", "S"});
   EXPECT_EQ(READDISK, 2);
-  const EINGDSTYP want = {" 3", " 2", "1995", "12", "30", " 0", "54", "15.00",
-                          "S",  " 10", "30.00", "E", "12.0", "270.0", "17.0"};
+  const EINGDSTYP want = {" 3", " 2",  "1995",  "12", "30",   " 0",    "54",  "15.00",
+                          "S",  " 10", "30.00", "E",  "12.0", "270.0", "17.0"};
   EXPECT_EQ(v.STELO_EING, want);
   EXPECT_EQ(v.ZAHL[1], 12.5);
   EXPECT_EQ(v.ZAHL[2], -54.25);
@@ -143,8 +140,9 @@ TEST_F(FillRecord, TimeSecondsAreRoundedNotCutFromTheBinaryFraction) {
 }
 
 TEST_F(FillRecord, HeightOfEyeFromTheConfigurationInEveryMode) {
-  write_text(dir / "snv_conf.dat", "observer's height [m]  : 12.5\r\nspeed error correction : yes\r\n"
-                                   "day / night            : night    { Einschaltung der Tag/Nacht-Palette}\r\n");
+  write_text(dir / "snv_conf.dat",
+             "observer's height [m]  : 12.5\r\nspeed error correction : yes\r\n"
+             "day / night            : night    { Einschaltung der Tag/Nacht-Palette}\r\n");
   fill({"S"});
   EXPECT_EQ(READDISK, 1);
   EXPECT_EQ(v.STELO_EING[14], "12.5");
@@ -162,17 +160,20 @@ TEST(SnvConfig, LinesOfTheShellAndOfTheDialogue) {
   };
   const Case cases[] = {
       {"as the shell creates it", kShellDefault, "17.0", "N", false},
-      {"night at start", "observer's height [m]  : 25.0\r\nspeed error correction : yes\r\n"
-                         "day / night            : night    { Einschaltung der Tag/Nacht-Palette }\r\n",
+      {"night at start",
+       "observer's height [m]  : 25.0\r\nspeed error correction : yes\r\n"
+       "day / night            : night    { Einschaltung der Tag/Nacht-Palette }\r\n",
        "25.0", "y", true},
-      {"Night", "observer's height [m]  : 25.0\r\nspeed error correction : no\r\n"
-                "day / night            : Night\r\n",
+      {"Night",
+       "observer's height [m]  : 25.0\r\nspeed error correction : no\r\n"
+       "day / night            : Night\r\n",
        "25.0", "n", true},
-      {"day after the dialogue", "observer's height [m]  : 9.5 \r\nspeed error correction : no\r\n"
-                                 "day / night            : day    { Einschaltung der Tag/Nacht-Palette}\r\n",
+      {"day after the dialogue",
+       "observer's height [m]  : 9.5 \r\nspeed error correction : no\r\n"
+       "day / night            : day    { Einschaltung der Tag/Nacht-Palette}\r\n",
        "9.5 ", "n", false},
-      {"line ends without CR", "observer's height [m]  : 17.0\nspeed error correction : Y\nday / night            : n\n",
-       "17.0", "Y", true},
+      {"line ends without CR",
+       "observer's height [m]  : 17.0\nspeed error correction : Y\nday / night            : n\n", "17.0", "Y", true},
       {"short lines", "height\r\nspeed\r\n", "", "", false},
       {"empty file", "", "", "", false},
   };

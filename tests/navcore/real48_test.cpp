@@ -7,9 +7,9 @@
 
 namespace {
 
-using navcore::Real48Bytes;
 using navcore::real48_decode;
 using navcore::real48_encode;
+using navcore::Real48Bytes;
 
 struct Known {
   double value;
@@ -18,12 +18,9 @@ struct Known {
 
 // The byte patterns of the file format's own examples, and a few more worked by hand.
 const Known kKnown[] = {
-    {1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},
-    {10.0, {0x84, 0x00, 0x00, 0x00, 0x00, 0x20}},
-    {-23.5, {0x85, 0x00, 0x00, 0x00, 0x00, 0xBC}},
-    {0.5, {0x80, 0x00, 0x00, 0x00, 0x00, 0x00}},
-    {-1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}},
-    {0.0, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+    {1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},   {10.0, {0x84, 0x00, 0x00, 0x00, 0x00, 0x20}},
+    {-23.5, {0x85, 0x00, 0x00, 0x00, 0x00, 0xBC}}, {0.5, {0x80, 0x00, 0x00, 0x00, 0x00, 0x00}},
+    {-1.0, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}},  {0.0, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
 };
 
 TEST(Real48, KnownPatterns) {
@@ -40,8 +37,8 @@ TEST(Real48, ExponentZeroIsZeroWhateverFollows) {
 }
 
 TEST(Real48, RoundTripKeepsElevenDigits) {
-  const double values[] = {54.25, -54.25, 0.0000001, 3.14159265359, 359.999999, 1e-30, 1.7e38,
-                           12.999999, -0.000123456789, 51544.5};
+  const double values[] = {54.25, -54.25, 0.0000001, 3.14159265359,   359.999999,
+                           1e-30, 1.7e38, 12.999999, -0.000123456789, 51544.5};
   for (double v : values) {
     SCOPED_TRACE(v);
     double back = real48_decode(real48_encode(v).data());
@@ -57,9 +54,7 @@ TEST(Real48, RoundingCarriesIntoTheExponent) {
   EXPECT_EQ(real48_decode(real48_encode(v).data()), 2.0);
 }
 
-TEST(Real48, TooSmallBecomesZero) {
-  EXPECT_EQ(real48_encode(1e-50), (Real48Bytes{}));
-}
+TEST(Real48, TooSmallBecomesZero) { EXPECT_EQ(real48_encode(1e-50), (Real48Bytes{})); }
 
 TEST(Real48, RefusesWhatTheFormatCannotHold) {
   EXPECT_THROW(real48_encode(std::numeric_limits<double>::quiet_NaN()), navcore::Real48RangeError);

@@ -40,11 +40,8 @@ TEST(Sun, TimePastMidnightIsTheNextDayAcrossMonthAndYearEnds) {
     double day, month, year, next_day, next_month, next_year;
   };
   const Case cases[] = {
-      {31, 1, 1995, 1, 2, 1995},
-      {28, 2, 1985, 1, 3, 1985},
-      {29, 2, 1984, 1, 3, 1984},
-      {31, 12, 2049, 1, 1, 2050},
-      {30, 4, 2000, 1, 5, 2000},
+      {31, 1, 1995, 1, 2, 1995},  {28, 2, 1985, 1, 3, 1985}, {29, 2, 1984, 1, 3, 1984},
+      {31, 12, 2049, 1, 1, 2050}, {30, 4, 2000, 1, 5, 2000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);

@@ -35,7 +35,7 @@ TEST(Writers, AngleTextMagnitudeWithoutCarryIntoTheDegrees) {
   const Case cases[] = {
       {-54.5, "S", " 54 \xF8  30.00 ` S"},
       {0.0, " ", "  0 \xF8   0.00 `  "},
-      {123.5078125, "E", "123 \xF8  30.47 ` E"},         // 30.46875 minutes
+      {123.5078125, "E", "123 \xF8  30.47 ` E"},           // 30.46875 minutes
       {54.0 + 59.999 / 60.0, "N", " 54 \xF8  60.00 ` N"},  // the minutes alone round up
   };
   for (const auto& c : cases) {

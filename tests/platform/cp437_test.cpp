@@ -48,9 +48,8 @@ TEST(Cp437, ControlPicturesAndAscii) {
   };
   // The pictures the screen shows for control codes, as the system's screens use them.
   const Case cases[] = {
-      {0x00, U' '},      {0x01, U'\u263A'}, {0x07, U'\u2022'}, {0x0D, U'\u266A'},
-      {0x10, U'\u25BA'}, {0x11, U'\u25C4'}, {0x18, U'\u2191'}, {0x19, U'\u2193'},
-      {0x1A, U'\u2192'}, {0x1B, U'\u2190'}, {0x1F, U'\u25BC'}, {0x7F, U'\u2302'},
+      {0x00, U' '},      {0x01, U'\u263A'}, {0x07, U'\u2022'}, {0x0D, U'\u266A'}, {0x10, U'\u25BA'}, {0x11, U'\u25C4'},
+      {0x18, U'\u2191'}, {0x19, U'\u2193'}, {0x1A, U'\u2192'}, {0x1B, U'\u2190'}, {0x1F, U'\u25BC'}, {0x7F, U'\u2302'},
       {'A', U'A'},       {' ', U' '},       {'~', U'~'},       {0xF8, U'\u00B0'},
   };
   for (const auto& c : cases) {
@@ -78,17 +77,18 @@ TEST(Cp437, ReverseLookupRoundTrips) {
     SCOPED_TRACE(c);
     char32_t u = cp437_to_unicode(static_cast<unsigned char>(c));
     EXPECT_EQ(unicode_to_cp437(u), c);
-    EXPECT_EQ(cp437(cp437_to_utf8(std::string(1, static_cast<char>(c)))),
-              std::string(1, static_cast<char>(c)));
+    EXPECT_EQ(cp437(cp437_to_utf8(std::string(1, static_cast<char>(c)))), std::string(1, static_cast<char>(c)));
   }
   EXPECT_EQ(unicode_to_cp437(U'\u20AC'), -1);  // the euro sign is not on the PC
-  EXPECT_EQ(unicode_to_cp437(U'\r'), '\r');     // control codes pass as themselves
+  EXPECT_EQ(unicode_to_cp437(U'\r'), '\r');    // control codes pass as themselves
 }
 
 TEST(Cp437, SourceTextsToScreenBytes) {
   EXPECT_EQ(cp437("Lat.: 54 ° 30.00 ` N"), "Lat.: 54 \xF8 30.00 ` N");
   EXPECT_EQ(cp437(" ► Error ◄ "), " \x10 Error \x11 ");
-  EXPECT_EQ(cp437("Fehler beim Fenster eröffnen"), "Fehler beim Fenster er\x94" "ffnen");
+  EXPECT_EQ(cp437("Fehler beim Fenster eröffnen"),
+            "Fehler beim Fenster er\x94"
+            "ffnen");
   EXPECT_EQ(cp437("╒═╕│╘╛"), "\xD5\xCD\xB8\xB3\xD4\xBE");
   EXPECT_EQ(cp437("a\r\n\a"), "a\r\n\a");
   // Characters the PC lacks and broken UTF-8 become '?', one per character or stray byte.

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/cp437.h"
 #include "platform/errors.h"
@@ -170,10 +170,10 @@ TEST(Headless, AnUntakenTokenEndsTheRunAfterThePollLimit) {
   };
   const Case cases[] = {
       // The first poll takes <F1>; then 100000 polls pass without READKEY.
-      {"a key that is never read", "<Enter>\n  <F1>", true, 4,
-       "keys.txt:2:3: <F1> was not taken in 100000 polls\n", 100001},
-      {"a token behind mouse readings", "\n\n\"q\"", false, 4,
-       "keys.txt:3:2: \"q\" was not taken in 100000 polls\n", 100000},
+      {"a key that is never read", "<Enter>\n  <F1>", true, 4, "keys.txt:2:3: <F1> was not taken in 100000 polls\n",
+       100001},
+      {"a token behind mouse readings", "\n\n\"q\"", false, 4, "keys.txt:3:2: \"q\" was not taken in 100000 polls\n",
+       100000},
       {"nothing left while reading the mouse", "", false, 3, "", 100000},
   };
   for (const auto& c : cases) {
@@ -254,15 +254,12 @@ class Picture : public platform::GraphicsSurface {
  public:
   Picture() : pixels(640 * 480, 1) {
     for (int i = 0; i < 16; ++i) {
-      palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i * 16),
-                                              static_cast<std::uint8_t>(255 - i), 7};
+      palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(i * 16), static_cast<std::uint8_t>(255 - i), 7};
     }
     for (int x = 0; x < 640; ++x) pixels[static_cast<std::size_t>(100 * 640 + x)] = 14;
   }
   bool active() const override { return on; }
-  platform::GraphicsFrame frame() const override {
-    return {640, 480, pixels.data(), palette};
-  }
+  platform::GraphicsFrame frame() const override { return {640, 480, pixels.data(), palette}; }
   bool on = true;
   std::vector<std::uint8_t> pixels;
   std::array<platform::Rgb, 16> palette{};
@@ -307,8 +304,7 @@ TEST(Headless, DumpsToStandardOutputPutPicturesInTheCurrentDirectory) {
   testing::internal::CaptureStdout();
   try {
     screen.KEYPRESSED();
-  } catch (const Halt&) {
-  }
+  } catch (const Halt&) {}
   std::string out = testing::internal::GetCapturedStdout();
   std::filesystem::current_path(cwd);
   EXPECT_EQ(out,

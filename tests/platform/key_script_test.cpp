@@ -36,16 +36,35 @@ TEST(KeyScript, EveryTokenKind) {
     KeyToken want;
   };
   const Case cases[] = {
-      {"<Enter>", key(13)},      {"<Esc>", key(27)},        {"<BS>", key(8)},
-      {"<Tab>", key(9)},         {"<Space>", key(32)},      {"<Del>", ext(83)},
-      {"<Ins>", ext(82)},        {"<Home>", ext(71)},       {"<End>", ext(79)},
-      {"<PgUp>", ext(73)},       {"<PgDn>", ext(81)},       {"<Up>", ext(72)},
-      {"<Down>", ext(80)},       {"<Left>", ext(75)},       {"<Right>", ext(77)},
-      {"<F1>", ext(59)},         {"<F2>", ext(60)},         {"<F9>", ext(67)},
-      {"<F10>", ext(68)},        {"<Ctrl-A>", key(1)},      {"<Ctrl-C>", key(3)},
-      {"<Ctrl-Z>", key(26)},     {"<#121>", key(121)},      {"<#255>", key(255)},
-      {"<#0,59>", ext(59)},      {"<# 0 , 45 >", ext(45)},  {"<enter>", key(13)},
-      {"<alt-x>", ext(45)},      {"<Move 10,14>", mouse(MouseKind::Move, 0, 10, 14)},
+      {"<Enter>", key(13)},
+      {"<Esc>", key(27)},
+      {"<BS>", key(8)},
+      {"<Tab>", key(9)},
+      {"<Space>", key(32)},
+      {"<Del>", ext(83)},
+      {"<Ins>", ext(82)},
+      {"<Home>", ext(71)},
+      {"<End>", ext(79)},
+      {"<PgUp>", ext(73)},
+      {"<PgDn>", ext(81)},
+      {"<Up>", ext(72)},
+      {"<Down>", ext(80)},
+      {"<Left>", ext(75)},
+      {"<Right>", ext(77)},
+      {"<F1>", ext(59)},
+      {"<F2>", ext(60)},
+      {"<F9>", ext(67)},
+      {"<F10>", ext(68)},
+      {"<Ctrl-A>", key(1)},
+      {"<Ctrl-C>", key(3)},
+      {"<Ctrl-Z>", key(26)},
+      {"<#121>", key(121)},
+      {"<#255>", key(255)},
+      {"<#0,59>", ext(59)},
+      {"<# 0 , 45 >", ext(45)},
+      {"<enter>", key(13)},
+      {"<alt-x>", ext(45)},
+      {"<Move 10,14>", mouse(MouseKind::Move, 0, 10, 14)},
       {"<Click 1,1>", mouse(MouseKind::Click, 1, 1, 1)},
       {"<RClick 80, 25>", mouse(MouseKind::Click, 2, 80, 25)},
       {"<MClick 639,479>", mouse(MouseKind::Click, 4, 639, 479)},
@@ -90,9 +109,9 @@ TEST(KeyScript, StringsCommentsAndPlaces) {
     int line, column;
     const char* spelling;
   } expected[] = {
-      {key('a'), 2, 2, "\"a\""},    {key('"'), 2, 3, "\"\\\"\""}, {key('b'), 2, 5, "\"b\""},
+      {key('a'), 2, 2, "\"a\""},     {key('"'), 2, 3, "\"\\\"\""}, {key('b'), 2, 5, "\"b\""},
       {key('\\'), 2, 6, "\"\\\\\""}, {ext(59), 2, 10, "<F1>"},     {key(248), 3, 4, "\"°\""},
-      {key(0x94), 3, 5, "\"ö\""},   {key(0x10), 3, 6, "\"►\""},   {key(13), 3, 8, "<Enter>"},
+      {key(0x94), 3, 5, "\"ö\""},    {key(0x10), 3, 6, "\"►\""},   {key(13), 3, 8, "<Enter>"},
       {key(35), 4, 4, "<#35>"},
   };
   ASSERT_EQ(script.tokens.size(), std::size(expected));
@@ -144,8 +163,7 @@ TEST(KeyScript, BadFilesAreReportedWithTheirPlace) {
     ASSERT_TRUE(script.error);
     EXPECT_EQ(script.error->line, c.line);
     EXPECT_EQ(script.error->column, c.column);
-    EXPECT_NE(script.error->message.find(c.message_part), std::string::npos)
-        << script.error->message;
+    EXPECT_NE(script.error->message.find(c.message_part), std::string::npos) << script.error->message;
   }
 }
 

@@ -22,8 +22,8 @@ struct Args {
 };
 
 TEST(Options, PlatformWordsAreTakenOutAndTheRestKept) {
-  Args a({"S", "--keys=k.txt", "54.5", "--dump=out.txt", "--attrs", "--no-mouse",
-          "--printer=|lpr -P x", "--clock=2024-02-29T23:59:30", "--save-limit=100", "-x", "A"});
+  Args a({"S", "--keys=k.txt", "54.5", "--dump=out.txt", "--attrs", "--no-mouse", "--printer=|lpr -P x",
+          "--clock=2024-02-29T23:59:30", "--save-limit=100", "-x", "A"});
   std::vector<std::string> words;
   Options o = parse_options(a.argc(), a.argv.data(), words);
   EXPECT_EQ(words, (std::vector<std::string>{"S", "54.5", "-x", "A"}));
@@ -121,28 +121,27 @@ TEST_F(RunTest, ExitCodes) {
   EXPECT_EQ(seen, (std::vector<std::string>{"W1", "W2"}));
   EXPECT_EQ(err, "");
 
-  EXPECT_EQ(run({}, [](platform::Machine&, const std::vector<std::string>&) -> int {
-              throw platform::Halt{11};
-            }),
-            11);
+  EXPECT_EQ(run({}, [](platform::Machine&, const std::vector<std::string>&) -> int { throw platform::Halt{11}; }), 11);
 
-  EXPECT_EQ(run({}, [](platform::Machine& m, const std::vector<std::string>&) {
-              m.screen().READKEY();
-              m.screen().READKEY();  // the key file has one key: the run ends with 3
-              return 0;
-            }),
+  EXPECT_EQ(run({},
+                [](platform::Machine& m, const std::vector<std::string>&) {
+                  m.screen().READKEY();
+                  m.screen().READKEY();  // the key file has one key: the run ends with 3
+                  return 0;
+                }),
             3);
 
-  EXPECT_EQ(run({}, [](platform::Machine&, const std::vector<std::string>&) -> int {
-              throw platform::IoError(2, "File not found: SONNEDAT.DAT");
-            }),
+  EXPECT_EQ(run({},
+                [](platform::Machine&, const std::vector<std::string>&) -> int {
+                  throw platform::IoError(2, "File not found: SONNEDAT.DAT");
+                }),
             2);
   EXPECT_EQ(err, "Runtime error 2: File not found: SONNEDAT.DAT\n");
 
-  EXPECT_EQ(run({}, [](platform::Machine&, const std::vector<std::string>&) -> int {
-              throw std::runtime_error("out of order");
-            }),
-            1);
+  EXPECT_EQ(
+      run({},
+          [](platform::Machine&, const std::vector<std::string>&) -> int { throw std::runtime_error("out of order"); }),
+      1);
   EXPECT_EQ(err, "prog: out of order\n");
 }
 
@@ -171,8 +170,7 @@ TEST_F(RunTest, MachineIsWiredFromTheOptions) {
                   EXPECT_FALSE(m.screen().SAVEWINDOW(1, 1, 11, 1));
                   EXPECT_TRUE(m.screen().SAVEWINDOW(1, 1, 10, 1));
                   EXPECT_FALSE(m.mouse().installed());
-                  EXPECT_EQ(m.printer().status(0), platform::kPrinterNotBusy |
-                                                       platform::kPrinterSelected);
+                  EXPECT_EQ(m.printer().status(0), platform::kPrinterNotBusy | platform::kPrinterSelected);
                   return 0;
                 }),
             0);

@@ -61,13 +61,16 @@ TEST_F(MouseDriverTest, ShowAndHideCountLikeTheDriver) {
 TEST_F(MouseDriverTest, PointerStaysInsideTheRange) {
   reset();
   driver.set_x_range(80, 160);
-  driver.set_y_range(40, 24);  // given reversed
+  driver.set_y_range(40, 24);                // given reversed
   EXPECT_EQ(read(), (Reading{0, 160, 40}));  // the centre was outside: moved in
   const struct {
     int x, y;
     Reading want;
   } cases[] = {
-      {0, 0, {0, 80, 24}}, {639, 199, {0, 160, 40}}, {100, 30, {0, 100, 30}}, {-8, 500, {0, 80, 40}},
+      {0, 0, {0, 80, 24}},
+      {639, 199, {0, 160, 40}},
+      {100, 30, {0, 100, 30}},
+      {-8, 500, {0, 80, 40}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);

@@ -22,8 +22,7 @@ std::uint32_t be32(const std::string& s, std::size_t at) {
 struct Frame {
   Frame(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h)) {
     for (int i = 0; i < 16; ++i) {
-      palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(17 * i),
-                                              static_cast<std::uint8_t>(i), 200};
+      palette[static_cast<std::size_t>(i)] = {static_cast<std::uint8_t>(17 * i), static_cast<std::uint8_t>(i), 200};
     }
     for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i % 16);
   }
@@ -58,7 +57,7 @@ TEST(Png, FileIsAnIndexedColourPicture) {
 
 TEST(Png, PixelsComeBackAsWritten) {
   TempDir dir;
-  Frame f(13, 7);  // odd sizes: rows of 4-bit pixels end in half a byte
+  Frame f(13, 7);      // odd sizes: rows of 4-bit pixels end in half a byte
   f.pixels[5] = 0x3C;  // above 15: only the low four bits are a colour
   platform::write_png(dir.file("b.png"), f.frame());
   platform::PngImage image = platform::read_png(dir.file("b.png"));
@@ -73,8 +72,7 @@ TEST(Png, FailuresAreReported) {
   TempDir dir;
   Frame f(4, 4);
   EXPECT_THROW(platform::write_png(dir.file("no/such/dir.png"), f.frame()), std::runtime_error);
-  EXPECT_THROW(platform::write_png(dir.file("c.png"), platform::GraphicsFrame{}),
-               std::runtime_error);
+  EXPECT_THROW(platform::write_png(dir.file("c.png"), platform::GraphicsFrame{}), std::runtime_error);
   testing_support::write_file(dir.file("text.png"), "not a picture");
   EXPECT_THROW(platform::read_png(dir.file("text.png")), std::runtime_error);
   EXPECT_THROW(platform::read_png(dir.file("missing.png")), std::runtime_error);

@@ -65,10 +65,10 @@ TEST_F(ScreenTest, WritingTheLastCellOfTheWindowScrollsIt) {
 TEST_F(ScreenTest, ControlCharactersMoveTheCursor) {
   fill(s, '.');
   s.WINDOW(5, 5, 14, 8);
-  s.WRITE("ab\rX");          // CR: back to the window's first column
-  s.WRITE("\ny");            // LF: one row down, same column
-  s.WRITE("\b\b\b\bZ");      // BS stops at the first column
-  s.WRITE("\a");             // BEL writes nothing
+  s.WRITE("ab\rX");      // CR: back to the window's first column
+  s.WRITE("\ny");        // LF: one row down, same column
+  s.WRITE("\b\b\b\bZ");  // BS stops at the first column
+  s.WRITE("\a");         // BEL writes nothing
   s.WRITELN("W");
   s.WRITE("v");
   // y went to column 6 of row 6, BS brought the cursor back to column 5 for Z, and W then wrote

@@ -13,8 +13,7 @@ const std::string kDash = std::string(61, '-') + "\r\n";
 // The header: letter quality on (ESC "x" 1), 15 characters per inch (ESC "g"), the banner
 // between two rules, an empty line.
 const std::string kHeader = std::string("\x1Bx\x01\r\n\x1Bg\r\n", 9) + kRule +
-                            "  S T E L N A V   celestial navigation        Version 01.0  1991\r\n" +
-                            kRule + "\r\n";
+                            "  S T E L N A V   celestial navigation        Version 01.0  1991\r\n" + kRule + "\r\n";
 
 class PrinterDialogue : public KitRun {
  protected:
@@ -48,8 +47,8 @@ TEST_F(PrinterDialogue, ReadyPrinterGetsTheHeaderThenTheInputValues) {
   v.LT = {-20, 60, 10, 10, 10, 10, 10, 10, 10};
   print::DR_EINGABEWERTE(machine->printer(), v, 'S');
   machine->printer().close();
-  const std::string want = kHeader + "\r\n" + kDash + "> Input values from 2 position lines of sun :\r\n" +
-                           kDash + "\r\n" +
+  const std::string want = kHeader + "\r\n" + kDash + "> Input values from 2 position lines of sun :\r\n" + kDash +
+                           "\r\n" +
                            "    DATE   :  24 . 12 . 1990           UT1    : 23 . 30 :  0\r\n"
                            "\r\n"
                            "    Lat.   :   0 \xF8   1.00 ` N          TCrs   :   5.50 \xF8 \r\n"
@@ -71,7 +70,12 @@ TEST_F(PrinterDialogue, TheWindowAndItsQuestion) {
     bool ok = false;
     print::DR_KOPF(*kit, machine->printer(), ok);
   });
-  EXPECT_EQ(text(5, 6, 71), "╒" + [] { std::string s; for (int i = 0; i < 69; ++i) s += "═"; return s; }() + "╕");
+  EXPECT_EQ(
+      text(5, 6, 71), "╒" + [] {
+        std::string s;
+        for (int i = 0; i < 69; ++i) s += "═";
+        return s;
+      }() + "╕");
   EXPECT_EQ(text(5, 11, 1), "│");
   EXPECT_EQ(text(75, 16, 1), "╛");
   EXPECT_EQ(attr(5, 6), 25);  // FB.RAHM2

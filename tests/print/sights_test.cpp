@@ -35,8 +35,7 @@ navcore::STELVAR two_sights() {
 
 TEST(SightPrintout, ListOfSunSights) {
   EXPECT_EQ(print::DR_EINGABE_STERN_TEXT(two_sights()),
-            lines({"",
-                   "1    observation  UT1 :   9 . 30 :  0      Ka :  30 \xF8  30.00 `  ",
+            lines({"", "1    observation  UT1 :   9 . 30 :  0      Ka :  30 \xF8  30.00 `  ",
                    "2    observation  UT1 :  11 . 15 :  0      Ka :  40 \xF8   0.00 `  "}));
 }
 
@@ -44,19 +43,11 @@ TEST(SightPrintout, AzimuthsAndInterceptsOfTwoSunLines) {
   auto v = two_sights();
   const std::string dash(61, '-');
   EXPECT_EQ(print::DR_AUSGABE_AZ_DH_TEXT(v, 'S', 0),
-            lines({"",
-                   dash,
-                   "> Output values from 2 position lines of sun :",
-                   dash,
-                   "",
-                   "                     azimuth              a",
-                   "",
+            lines({"", dash, "> Output values from 2 position lines of sun :", dash, "",
+                   "                     azimuth              a", "",
                    "1.   observation   120 \xF8  15.00 `  -  0 \xF8   3.00 `  ",
-                   "2.   observation   190 \xF8  30.00 `     0 \xF8   6.00 `  ",
-                   "",
-                   "The calculation of a's and of azimuths take place at the ",
-                   "above time's of observation.",
-                   "",
+                   "2.   observation   190 \xF8  30.00 `     0 \xF8   6.00 `  ", "",
+                   "The calculation of a's and of azimuths take place at the ", "above time's of observation.", "",
                    "The fix positioning take place with reference to the",
                    "last dead reconing position .    lat:  54 \xF8  30.00 ` N",
                    "                                 lon:  10 \xF8  15.00 ` W"}));
@@ -86,31 +77,21 @@ TEST(SightPrintout, ResidualColumnOnlyWithResidualsOfTheCurrentFix) {
 TEST(SightPrintout, AnalyticAndLeastSquaresFix) {
   auto v = two_sights();
   EXPECT_EQ(print::DR_BER_ORT_TEXT(v),
-            lines({"",
-                   "analysised with the analytical method     :",
-                   "-------------------------------------------",
+            lines({"", "analysised with the analytical method     :", "-------------------------------------------",
                    "      lat:  54 \xF8  30.60 ` N    fix adjustment:  45.50 \xF8",
-                   "      lon:  10 \xF8  12.00 ` W                      2.25 NM",
-                   "",
-                   std::string(61, '=')}));
+                   "      lon:  10 \xF8  12.00 ` W                      2.25 NM", "", std::string(61, '=')}));
   v.ASL = 2;
   v.F[19][0] = -0.005;  // the fix crossed the equator: its own letter
   v.F[20][0] = 179.9;
   v.F[16][0] = 200;
   v.F[17][0] = 12.5;
   v.F[15][0] = 0.81;
-  EXPECT_EQ(print::DR_BER_ORT_TEXT(v),
-            lines({"",
-                   "Calculation of the fix position reference to :",
-                   "-------------------------------------------------",
-                   "* accidentaly error part's :",
-                   "",
-                   "     Lat :   0 \xF8   0.30 ` S   fix adjustment : 200.00 \xF8",
-                   "     Lon : 179 \xF8  54.00 ` E                     12.50 NM",
-                   "",
-                   "          circle error  :  0.81 NM",
-                   "",
-                   std::string(61, '=')}));
+  EXPECT_EQ(
+      print::DR_BER_ORT_TEXT(v),
+      lines({"", "Calculation of the fix position reference to :", "-------------------------------------------------",
+             "* accidentaly error part's :", "", "     Lat :   0 \xF8   0.30 ` S   fix adjustment : 200.00 \xF8",
+             "     Lon : 179 \xF8  54.00 ` E                     12.50 NM", "", "          circle error  :  0.81 NM",
+             "", std::string(61, '=')}));
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ TEST(Steldruk, StatusTable) {
     const char* text;
   };
   const Case cases[] = {
-      {0x10, true, "Printer ok !"}, {0x90, true, "Printer ok !"},   {0xD0, true, "Printer ok !"},
-      {0x00, false, "Time out"},    {0xC8, false, "Printer out"},   {0x01, false, "Output error"},
-      {0x02, false, "Output error"}, {0x08, false, "Output error"}, {0x20, false, "Paper out"},
-      {0x28, false, "Paper out"},   {0x38, false, "Paper out"},     {0x18, false, "On line off"},
+      {0x10, true, "Printer ok !"},    {0x90, true, "Printer ok !"},    {0xD0, true, "Printer ok !"},
+      {0x00, false, "Time out"},       {0xC8, false, "Printer out"},    {0x01, false, "Output error"},
+      {0x02, false, "Output error"},   {0x08, false, "Output error"},   {0x20, false, "Paper out"},
+      {0x28, false, "Paper out"},      {0x38, false, "Paper out"},      {0x18, false, "On line off"},
       {0x80, false, "Printer not ok"}, {0xFF, false, "Printer not ok"},
   };
   for (const auto& c : cases) {

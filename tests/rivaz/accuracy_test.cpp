@@ -17,28 +17,25 @@ namespace {
 
 struct Voyage {
   int year, month, day;
-  double lat, lon;      // true position at the dead-reckoning time
-  double course, speed; // degrees, knots
-  double eye;           // height of eye, metres
-  double temperature;   // air and water, degC
-  int sights;           // 2 .. 8
-  double dr_error_nm;   // distance of the dead-reckoning position from the true one
-  double dr_error_dir;  // and its direction
+  double lat, lon;       // true position at the dead-reckoning time
+  double course, speed;  // degrees, knots
+  double eye;            // height of eye, metres
+  double temperature;    // air and water, degC
+  int sights;            // 2 .. 8
+  double dr_error_nm;    // distance of the dead-reckoning position from the true one
+  double dr_error_dir;   // and its direction
 };
 
 const Voyage kVoyages[] = {
-    {1985, 6, 21, 54.5, 10.2, 45, 12, 16, 15, 3, 4, 120},
-    {1992, 12, 10, -33.9, 18.4, 270, 18, 22, 20, 3, 6, 300},
-    {2003, 3, 15, 40.7, -74.0, 180, 8, 12, 8, 4, 3, 45},
-    {2024, 9, 30, 35.0, 140.0, 90, 15, 25, 24, 5, 5, 200},
-    {2049, 1, 5, -20.0, 179.5, 90, 20, 18, 27, 3, 4, 10},     // across the date line
-    {2010, 7, 1, 0.5, -30.0, 135, 10, 10, 26, 3, 2, 250},     // across the equator
-    {1980, 5, 20, 60.0, -20.0, 0, 0, 30, 6, 4, 5, 90},        // lying still
-    {2033, 11, 11, 10.0, 60.0, 315, 25, 35, 28, 8, 6, 160},   // eight sights
-    {1999, 8, 8, 45.0, -8.0, 225, 14, 14, 18, 2, 3, 30},      // two sights: the analytic fix
-    {2017, 2, 28, -50.0, -60.0, 60, 16, 20, 5, 2, 4, 330},    // two sights, southern ocean
-    {2045, 4, 2, 25.0, -155.0, 200, 12, 15, 23, 5, 5, 0},
-    {1988, 10, 15, -5.0, 105.0, 10, 9, 8, 29, 3, 3, 270},
+    {1985, 6, 21, 54.5, 10.2, 45, 12, 16, 15, 3, 4, 120},   {1992, 12, 10, -33.9, 18.4, 270, 18, 22, 20, 3, 6, 300},
+    {2003, 3, 15, 40.7, -74.0, 180, 8, 12, 8, 4, 3, 45},    {2024, 9, 30, 35.0, 140.0, 90, 15, 25, 24, 5, 5, 200},
+    {2049, 1, 5, -20.0, 179.5, 90, 20, 18, 27, 3, 4, 10},    // across the date line
+    {2010, 7, 1, 0.5, -30.0, 135, 10, 10, 26, 3, 2, 250},    // across the equator
+    {1980, 5, 20, 60.0, -20.0, 0, 0, 30, 6, 4, 5, 90},       // lying still
+    {2033, 11, 11, 10.0, 60.0, 315, 25, 35, 28, 8, 6, 160},  // eight sights
+    {1999, 8, 8, 45.0, -8.0, 225, 14, 14, 18, 2, 3, 30},     // two sights: the analytic fix
+    {2017, 2, 28, -50.0, -60.0, 60, 16, 20, 5, 2, 4, 330},   // two sights, southern ocean
+    {2045, 4, 2, 25.0, -155.0, 200, 12, 15, 23, 5, 5, 0},   {1988, 10, 15, -5.0, 105.0, 10, 9, 8, 29, 3, 3, 270},
 };
 
 // The true position at time t (hours UT) of a ship that was at (lat0, lon0) at t0.
@@ -77,8 +74,8 @@ std::vector<double> sight_times(const Voyage& w) {
 TEST(FixAccuracy, AgainstTheRealSky) {
   std::vector<double> misses;
   for (const auto& w : kVoyages) {
-    SCOPED_TRACE(testing::Message() << w.year << "-" << w.month << "-" << w.day << " " << w.lat << ","
-                                    << w.lon << " course " << w.course);
+    SCOPED_TRACE(testing::Message() << w.year << "-" << w.month << "-" << w.day << " " << w.lat << "," << w.lon
+                                    << " course " << w.course);
     std::vector<double> times = sight_times(w);
     ASSERT_EQ(static_cast<int>(times.size()), w.sights) << "no daylight window for the sights";
     const double t0 = times.front() - 0.5;  // the dead-reckoning time, half an hour before
@@ -110,7 +107,8 @@ TEST(FixAccuracy, AgainstTheRealSky) {
     true_position(w, t0, times.back(), lat, lon);
     double miss = oracle::distance_nm(lat, lon, v.F[19][k], v.F[20][k]);
     misses.push_back(miss);
-    std::printf("  %d-%02d-%02d %7.2f %8.2f  %d sights  miss %.2f NM\n", w.year, w.month, w.day, w.lat, w.lon, w.sights, miss);
+    std::printf("  %d-%02d-%02d %7.2f %8.2f  %d sights  miss %.2f NM\n", w.year, w.month, w.day, w.lat, w.lon, w.sights,
+                miss);
     EXPECT_LT(miss, 1.2);
   }
   std::sort(misses.begin(), misses.end());

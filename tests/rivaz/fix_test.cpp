@@ -117,8 +117,8 @@ TEST(LeastSquaresFix, EllipseAxisIsTheWeakDirection) {
   const Case cases[] = {
       {{{10, 1}, {50, -2}, {100, 0.5}}},
       {{{200, 1}, {250, 3}, {330, -1}, {20, 2}}},
-      {{{80, 1}, {100, 1.5}, {95, -0.5}}},    // all near east: weak north-south
-      {{{0, 1}, {180, 1.5}, {5, -0.5}}},      // all near north: weak east-west
+      {{{80, 1}, {100, 1.5}, {95, -0.5}}},  // all near east: weak north-south
+      {{{0, 1}, {180, 1.5}, {5, -0.5}}},    // all near north: weak east-west
       {{{0, 1}, {90, 2}, {180, -1}, {270, 0.5}, {45, 1}}},
   };
   for (const auto& c : cases) {

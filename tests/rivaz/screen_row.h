@@ -20,9 +20,12 @@ class Row {
     for (int c = x; i < text.size() && c <= 80; ++c) {
       std::size_t n = 1;
       const auto b = static_cast<unsigned char>(text[i]);
-      if (b >= 0xF0) n = 4;
-      else if (b >= 0xE0) n = 3;
-      else if (b >= 0xC0) n = 2;
+      if (b >= 0xF0)
+        n = 4;
+      else if (b >= 0xE0)
+        n = 3;
+      else if (b >= 0xC0)
+        n = 2;
       cells_[static_cast<std::size_t>(c - 1)] = std::string(text.substr(i, n));
       i += n;
     }

@@ -57,13 +57,31 @@ TEST_F(ResultScreen, TwoLinesGiveTheAnalyticFixInTheFixBox) {
   want[0] = Row(false).at(1, "╒").fill(2, 78, "═").at(80, "╕");
   want[1] = Row(side).at(6, "Output of 2 lines of position at ══>").at(49, "UT1 : ").at(54, "10 h 30 :  0");
   want[2] = Row(side).fill(2, 78, "═");
-  want[3] = Row(side).at(2, "╒").fill(3, 30, "═").at(5, " Dead reckoning position ").at(33, "╕")
-                .at(34, "╒").fill(35, 44, "═").at(50, " Fix position ").at(79, "╕");
+  want[3] = Row(side)
+                .at(2, "╒")
+                .fill(3, 30, "═")
+                .at(5, " Dead reckoning position ")
+                .at(33, "╕")
+                .at(34, "╒")
+                .fill(35, 44, "═")
+                .at(50, " Fix position ")
+                .at(79, "╕");
   want[4] = boxes;
-  want[5] = Row(boxes).at(6, "Lat.: ").at(12, "  0 °   0.00 ` N").at(37, "Lat.: ").at(42, "  0 °   2.00 ` N")
-                .at(59, "Fix adj.: ").at(69, " 26.57").at(75, " °");
-  want[6] = Row(boxes).at(6, "Lon.: ").at(12, "  0 °   0.00 ` E").at(37, "Lon.: ").at(42, "  0 °   1.00 ` E")
-                .at(69, "  2.24").at(75, " NM");
+  want[5] = Row(boxes)
+                .at(6, "Lat.: ")
+                .at(12, "  0 °   0.00 ` N")
+                .at(37, "Lat.: ")
+                .at(42, "  0 °   2.00 ` N")
+                .at(59, "Fix adj.: ")
+                .at(69, " 26.57")
+                .at(75, " °");
+  want[6] = Row(boxes)
+                .at(6, "Lon.: ")
+                .at(12, "  0 °   0.00 ` E")
+                .at(37, "Lon.: ")
+                .at(42, "  0 °   1.00 ` E")
+                .at(69, "  2.24")
+                .at(75, " NM");
   want[7] = boxes;
   want[8] = Row(side).at(2, "╘").fill(3, 30, "═").at(33, "╛").at(34, "╘").fill(35, 44, "═").at(79, "╛");
   want[9] = Row(side).at(6, "Data of position lines :");
@@ -103,15 +121,38 @@ TEST_F(ResultScreen, ThreeLinesApartGiveTheCircleErrorAndACircularEllipse) {
   using rivaztest::Row;
   const Row boxes = Row().at(2, "│").at(33, "│").at(34, "│").at(79, "│");
   EXPECT_EQ(row(2), Row().at(6, "Output of 3 lines of position at ══>").at(49, "UT1 : ").at(54, "14 h 15 :  0").str());
-  EXPECT_EQ(row(6), Row(boxes).at(6, "Lat.: ").at(12, " 33 °  30.00 ` S").at(37, "Lat.: ").at(42, " 33 °  30.00 ` S")
-                        .at(59, "Fix adj.: ").at(69, "  0.00").at(75, " °").str());
-  EXPECT_EQ(row(7), Row(boxes).at(6, "Lon.: ").at(12, " 70 °  45.00 ` W").at(37, "Lon.: ").at(42, " 70 °  45.00 ` W")
-                        .at(69, "  0.00").at(75, " NM").str());
+  EXPECT_EQ(row(6), Row(boxes)
+                        .at(6, "Lat.: ")
+                        .at(12, " 33 °  30.00 ` S")
+                        .at(37, "Lat.: ")
+                        .at(42, " 33 °  30.00 ` S")
+                        .at(59, "Fix adj.: ")
+                        .at(69, "  0.00")
+                        .at(75, " °")
+                        .str());
+  EXPECT_EQ(row(7), Row(boxes)
+                        .at(6, "Lon.: ")
+                        .at(12, " 70 °  45.00 ` W")
+                        .at(37, "Lon.: ")
+                        .at(42, " 70 °  45.00 ` W")
+                        .at(69, "  0.00")
+                        .at(75, " NM")
+                        .str());
   EXPECT_EQ(row(8), Row(boxes).at(37, "Circle error radius: ").at(58, "0.81").at(62, " NM").str());
-  EXPECT_EQ(row(15), Row().at(6, "3.").at(8, " position line ").at(27, "240 °   0.00 `  ").at(43, "  0 °   0.00 `  ").str());
+  EXPECT_EQ(row(15),
+            Row().at(6, "3.").at(8, " position line ").at(27, "240 °   0.00 `  ").at(43, "  0 °   0.00 `  ").str());
   EXPECT_EQ(row(16), Row().str());
-  EXPECT_EQ(row(21), Row().at(6, "axis a: ").at(14, " 0.86").at(19, " NM   ").at(25, "axis b: ").at(33, " 0.86")
-                         .at(38, " NM   ").at(44, "gamma : ").at(52, " 0.00").at(57, " °").str());
+  EXPECT_EQ(row(21), Row()
+                         .at(6, "axis a: ")
+                         .at(14, " 0.86")
+                         .at(19, " NM   ")
+                         .at(25, "axis b: ")
+                         .at(33, " 0.86")
+                         .at(38, " NM   ")
+                         .at(44, "gamma : ")
+                         .at(52, " 0.00")
+                         .at(57, " °")
+                         .str());
   EXPECT_EQ(v.ELIPZ, 'J');
   // No residuals with three lines.
   EXPECT_EQ(text(63, 11, 9), "         ");
@@ -197,8 +238,13 @@ TEST_F(ResultScreen, AnErasedLineLeavesTheHeaderAndDropsOutOfTheTableAndTheFix) 
   const char* intercept[4] = {"  0 °   2.10 `  ", "  0 °   0.40 `  ", "  0 °   3.20 `  ", "- 0 °   2.60 `  "};
   for (int k = 0; k < 4; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(row(13 + k), Row().at(6, std::to_string(k + 1) + ".").at(8, " position line ").at(27, azimuth[k])
-                               .at(43, intercept[k]).at(63, nm(s.residual[k])).str());
+    EXPECT_EQ(row(13 + k), Row()
+                               .at(6, std::to_string(k + 1) + ".")
+                               .at(8, " position line ")
+                               .at(27, azimuth[k])
+                               .at(43, intercept[k])
+                               .at(63, nm(s.residual[k]))
+                               .str());
   }
   EXPECT_EQ(row(17), Row().str());
   EXPECT_NEAR(v.F[19][0], 45.0 + static_cast<double>(s.dphi), 1e-9);
@@ -206,7 +252,7 @@ TEST_F(ResultScreen, AnErasedLineLeavesTheHeaderAndDropsOutOfTheTableAndTheFix) 
 
 TEST_F(ResultScreen, ParallelLinesAreRefusedAndLeaveNoFix) {
   two_line_example(v);
-  v.F[5][1] = 180;  // opposite azimuths: the lines are parallel
+  v.F[5][1] = 180;                      // opposite azimuths: the lines are parallel
   v.F[19][3] = 12.0, v.F[17][3] = 5.0;  // an earlier fix
   until_keys_run_out([&] { rivaz::show_results(*kit, v); });
   EXPECT_NE(row(13).find(" Fix is not possible, the lines of position are parallel !"), std::string::npos);

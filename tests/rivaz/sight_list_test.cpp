@@ -78,10 +78,9 @@ TEST_F(SightRow, EveryValueOutOfItsRangeIsRefusedWithItsHint) {
     const char* hint;
   };
   const Case cases[] = {
-      {0, "24", "(0..23)"},        {0, "-1", "(0..23)"},          {1, "60", " (0..59)"},
-      {2, "60", " (0..59)"},       {3, "7", " (8..70)"},           {3, "81", " (8..70)"},
-      {4, "60.00", "  (0..59.99)"}, {4, "-0.5", "  (0..59.99)"},   {5, "40.01", "(-10..+40)"},
-      {5, "-11", "(-10..+40)"},    {6, "60.5", "(-20..+60)"},      {6, "-21", "(-20..+60)"},
+      {0, "24", "(0..23)"},       {0, "-1", "(0..23)"},     {1, "60", " (0..59)"},        {2, "60", " (0..59)"},
+      {3, "7", " (8..70)"},       {3, "81", " (8..70)"},    {4, "60.00", "  (0..59.99)"}, {4, "-0.5", "  (0..59.99)"},
+      {5, "40.01", "(-10..+40)"}, {5, "-11", "(-10..+40)"}, {6, "60.5", "(-20..+60)"},    {6, "-21", "(-20..+60)"},
       {1, "x", " (0..59)"},
   };
   const navcore::EINGSOND good = sight();
@@ -91,8 +90,7 @@ TEST_F(SightRow, EveryValueOutOfItsRangeIsRefusedWithItsHint) {
     sight()[static_cast<std::size_t>(c.field)] = c.text;
     until_keys_run_out([&] { check_row(""); });
     // The red notice on rows 5..8 names the range; the value is asked for again.
-    EXPECT_NE(row(6).find(std::string("►  --> value in : ") + c.hint + " ◄"), std::string::npos)
-        << row(6);
+    EXPECT_NE(row(6).find(std::string("►  --> value in : ") + c.hint + " ◄"), std::string::npos) << row(6);
   }
 }
 
@@ -181,8 +179,11 @@ TEST_F(LineChoice, DownAndReturnChooseALineAndTheHighlightStopsAtTheEnds) {
     const char* keys;
     int line;
   };
-  const Case cases[] = {{"<Enter>", 1}, {"<Down> <Enter>", 2}, {"<Down> <Down> <Down> <Down> <Down> <Enter>", 4},
-                        {"<Up> <Enter>", 1}, {"<Down> <Down> <Up> <Enter>", 2}};
+  const Case cases[] = {{"<Enter>", 1},
+                        {"<Down> <Enter>", 2},
+                        {"<Down> <Down> <Down> <Down> <Down> <Enter>", 4},
+                        {"<Up> <Enter>", 1},
+                        {"<Down> <Down> <Up> <Enter>", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     v.STNR = 10;

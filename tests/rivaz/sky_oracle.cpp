@@ -34,8 +34,8 @@ SunSight sun_sight(int year, int month, int day, double ut_hours, double latitud
   double aob, zob, hob, dob, rob, eo;
   // Observed place: standard pressure, 50 % humidity, visible light; observer at the sea surface
   // (the height of eye only changes the dip).
-  if (eraAtco13(eraAnp(ra), dec, 0, 0, parallax_arcsec, 0, utc1, utc2, 0.0, longitude * kD2R, latitude * kD2R,
-                0.0, 0, 0, 1013.25, air_temperature, 0.5, 0.55, &aob, &zob, &hob, &dob, &rob, &eo) < 0) {
+  if (eraAtco13(eraAnp(ra), dec, 0, 0, parallax_arcsec, 0, utc1, utc2, 0.0, longitude * kD2R, latitude * kD2R, 0.0, 0,
+                0, 1013.25, air_temperature, 0.5, 0.55, &aob, &zob, &hob, &dob, &rob, &eo) < 0) {
     throw std::runtime_error("eraAtco13 failed");
   }
   double altitude = 90.0 - zob / kD2R;

@@ -9,9 +9,9 @@
 namespace oracle {
 
 struct SunSight {
-  double sextant_altitude;  // degrees, lower limb above the visible horizon
-  double observed_altitude; // degrees, the sun's centre after refraction, above the true horizon
-  double azimuth;           // degrees from north through east
+  double sextant_altitude;   // degrees, lower limb above the visible horizon
+  double observed_altitude;  // degrees, the sun's centre after refraction, above the true horizon
+  double azimuth;            // degrees from north through east
 };
 
 // year, month, day, UT in decimal hours (UT1 taken as UTC), latitude and longitude in degrees

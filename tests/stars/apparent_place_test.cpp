@@ -104,8 +104,7 @@ TEST(ApparentPlace, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
     for (std::size_t k = 0; k < table.size(); ++k) {
       const Place want = erfa.of(table[k]);
       const Place got = ours(records[k], mjd);
-      ASSERT_TRUE(got.sha >= 0.0 && got.sha < 360.0)
-          << table[k].name << " MJD " << mjd << " SHA " << got.sha;
+      ASSERT_TRUE(got.sha >= 0.0 && got.sha < 360.0) << table[k].name << " MJD " << mjd << " SHA " << got.sha;
       const std::string who = table[k].name + " MJD " + std::to_string(mjd);
       const double d_dec = (got.dec - want.dec) * 60.0;
       const double d_sha = wrap180(got.sha - want.sha) * 60.0;
@@ -117,14 +116,14 @@ TEST(ApparentPlace, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
     }
   }
   std::printf("apparent places of %d star-dates, ours - ERFA, minutes of arc:\n", samples);
-  std::printf("  declination            max %.4f (%s)  rms %.4f  median %.4f\n", dec.max,
-              dec.worst.c_str(), dec.rms(), dec.median());
-  std::printf("  SHA                    max %.4f (%s)  rms %.4f  median %.4f\n", sha.max,
-              sha.worst.c_str(), sha.rms(), sha.median());
+  std::printf("  declination            max %.4f (%s)  rms %.4f  median %.4f\n", dec.max, dec.worst.c_str(), dec.rms(),
+              dec.median());
+  std::printf("  SHA                    max %.4f (%s)  rms %.4f  median %.4f\n", sha.max, sha.worst.c_str(), sha.rms(),
+              sha.median());
   std::printf("  SHA without Polaris    max %.4f (%s)  rms %.4f  median %.4f\n", sha_no_polaris.max,
               sha_no_polaris.worst.c_str(), sha_no_polaris.rms(), sha_no_polaris.median());
-  std::printf("  SHA x cos(dec) (arc)   max %.4f (%s)  rms %.4f  median %.4f\n", sha_arc.max,
-              sha_arc.worst.c_str(), sha_arc.rms(), sha_arc.median());
+  std::printf("  SHA x cos(dec) (arc)   max %.4f (%s)  rms %.4f  median %.4f\n", sha_arc.max, sha_arc.worst.c_str(),
+              sha_arc.rms(), sha_arc.median());
 
   // Bounds a little above what was measured (max 0.019' in declination, 0.078' in SHA but for
   // Polaris, 1.62' for Polaris at declination 89.3 deg, 0.037' of great circle): what is left is
@@ -160,8 +159,7 @@ TEST(ApparentPlace, EdgePlacesAgreeWithErfa) {
   for (const auto& c : cases) {
     record.set_RECSSW(c.star.ra_h);
     record.set_RECDELTA(c.star.dec_deg);
-    record.set_RECMSSW(c.star.pmra / 1000.0 / std::cos(c.star.dec_deg * std::numbers::pi / 180.0) /
-                       15.0);
+    record.set_RECMSSW(c.star.pmra / 1000.0 / std::cos(c.star.dec_deg * std::numbers::pi / 180.0) / 15.0);
     record.set_RECMDELTA(c.star.pmdec / 1000.0);
     for (double mjd : dates) {
       SCOPED_TRACE(std::string(c.what) + ", MJD " + std::to_string(mjd));
@@ -170,8 +168,7 @@ TEST(ApparentPlace, EdgePlacesAgreeWithErfa) {
       EXPECT_GE(got.sha, 0.0);
       EXPECT_LT(got.sha, 360.0);
       EXPECT_NEAR(got.dec, want.dec, 0.025 / 60.0);
-      EXPECT_NEAR(wrap180(got.sha - want.sha) * std::cos(want.dec * std::numbers::pi / 180.0), 0.0,
-                  0.05 / 60.0)
+      EXPECT_NEAR(wrap180(got.sha - want.sha) * std::cos(want.dec * std::numbers::pi / 180.0), 0.0, 0.05 / 60.0)
           << "SHA " << got.sha << ", ERFA " << want.sha;
       if (c.star.dec_deg < 0) {
         EXPECT_LT(got.dec, 0.0);

@@ -89,14 +89,13 @@ TEST(StarRecord, FieldsLieAtTheirOffsets) {
   r.set_RECMSSW(1.0);
   r.set_RECMDELTA(-1.0);
   r.set_RECGROESZE(0.5);
-  const std::vector<unsigned char> want = {
-      4,    'V',  'E',  'G',  'A',  0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-      0,    0,    0,    0,    0,    0,                                   // RECNAME
-      0x84, 0x00, 0x00, 0x00, 0x00, 0x20,                              // RECSSW 10.0
-      0x85, 0x00, 0x00, 0x00, 0x00, 0xBC,                              // RECDELTA -23.5
-      0x81, 0x00, 0x00, 0x00, 0x00, 0x00,                              // RECMSSW 1.0
-      0x81, 0x00, 0x00, 0x00, 0x00, 0x80,                              // RECMDELTA -1.0
-      0x80, 0x00, 0x00, 0x00, 0x00, 0x00};                             // RECGROESZE 0.5
+  const std::vector<unsigned char> want = {4,    'V',  'E',  'G',  'A',  0,    0, 0, 0, 0, 0,
+                                           0,    0,    0,    0,    0,    0,    0, 0, 0, 0,  // RECNAME
+                                           0x84, 0x00, 0x00, 0x00, 0x00, 0x20,              // RECSSW 10.0
+                                           0x85, 0x00, 0x00, 0x00, 0x00, 0xBC,              // RECDELTA -23.5
+                                           0x81, 0x00, 0x00, 0x00, 0x00, 0x00,              // RECMSSW 1.0
+                                           0x81, 0x00, 0x00, 0x00, 0x00, 0x80,              // RECMDELTA -1.0
+                                           0x80, 0x00, 0x00, 0x00, 0x00, 0x00};             // RECGROESZE 0.5
   ASSERT_EQ(want.size(), ZIREV::kSize);
   EXPECT_TRUE(std::equal(want.begin(), want.end(), r.bytes.begin()));
   EXPECT_EQ(r.RECNAME(), "VEGA");
@@ -128,8 +127,8 @@ class CatalogueFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("stelnav-stars-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("stelnav-stars-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -54,8 +54,8 @@ TEST(GreenwichHourAngle, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
 
           const double dec = s.dec_deg * ERFA_DD2R;
           double ri = 0, di = 0;
-          eraAtciq(s.ra_h * 15.0 * ERFA_DD2R, dec, s.pmra / std::cos(dec) * ERFA_DMAS2R,
-                   s.pmdec * ERFA_DMAS2R, 0.0, 0.0, &astrom, &ri, &di);
+          eraAtciq(s.ra_h * 15.0 * ERFA_DD2R, dec, s.pmra / std::cos(dec) * ERFA_DMAS2R, s.pmdec * ERFA_DMAS2R, 0.0,
+                   0.0, &astrom, &ri, &di);
           const double want = eraAnp(era - ri) / ERFA_DD2R;
           ASSERT_TRUE(v.F[11][0] >= 0.0 && v.F[11][0] < 360.0) << s.name << " " << v.F[11][0];
           const double err = std::remainder(v.F[11][0] - want, 360.0) * 60.0;
@@ -67,8 +67,8 @@ TEST(GreenwichHourAngle, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
           }
           if (std::fabs(err) > max_gha) {
             max_gha = std::fabs(err);
-            worst = s.name + " " + std::to_string(year) + "-" + std::to_string(month) + "-" +
-                    std::to_string(day) + " " + std::to_string(hours) + " h";
+            worst = s.name + " " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
+                    " " + std::to_string(hours) + " h";
           }
           max_arc = std::max(max_arc, std::fabs(err * std::cos(di)));
           sum2 += err * err;

@@ -41,8 +41,7 @@ class Generator : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("stelnav-mkcatalog-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("stelnav-mkcatalog-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -51,8 +50,7 @@ class Generator : public ::testing::Test {
   int run(const std::string& table, std::string& err) {
     { std::ofstream(dir_ / "stars.tsv") << table; }
     const std::string cmd = std::string("'") + STELNAV_BINARY_DIR + "/data/mkcatalog' '" +
-                            (dir_ / "stars.tsv").string() + "' '" +
-                            (dir_ / "OPTSTERN.DAT").string() + "' 2>'" +
+                            (dir_ / "stars.tsv").string() + "' '" + (dir_ / "OPTSTERN.DAT").string() + "' 2>'" +
                             (dir_ / "err.txt").string() + "'";
     const int status = std::system(cmd.c_str());
     err = read_all(dir_ / "err.txt");
@@ -92,16 +90,11 @@ TEST_F(Generator, RefusesBadTablesAndKeepsTheOldCatalogue) {
       {"49 stars", first_replaced(""), "50 stars expected, 49 found"},
       {"51 stars", table_of(more), "50 stars expected, 51 found"},
       {"a star twice", first_replaced("VEGA\t18.6\t38.8\t0\t0\t0.03"), "given twice"},
-      {"a field missing", first_replaced("ACHERNAR\t1.6\t-57.2\t88.02\t-40.08"),
-       "6 tab-separated fields"},
-      {"not a number", first_replaced("ACHERNAR\t1.6x\t-57.2\t88.02\t-40.08\t0.45"),
-       "is not a number"},
-      {"right ascension 24 h", first_replaced("ACHERNAR\t24.0\t-57.2\t88.02\t-40.08\t0.45"),
-       "right ascension"},
-      {"declination at the pole", first_replaced("ACHERNAR\t1.6\t-90.0\t88.02\t-40.08\t0.45"),
-       "declination"},
-      {"name of 21 characters",
-       first_replaced("ABCDEFGHIJKLMNOPQRSTU\t1.6\t-57.2\t88.02\t-40.08\t0.45"), "name"},
+      {"a field missing", first_replaced("ACHERNAR\t1.6\t-57.2\t88.02\t-40.08"), "6 tab-separated fields"},
+      {"not a number", first_replaced("ACHERNAR\t1.6x\t-57.2\t88.02\t-40.08\t0.45"), "is not a number"},
+      {"right ascension 24 h", first_replaced("ACHERNAR\t24.0\t-57.2\t88.02\t-40.08\t0.45"), "right ascension"},
+      {"declination at the pole", first_replaced("ACHERNAR\t1.6\t-90.0\t88.02\t-40.08\t0.45"), "declination"},
+      {"name of 21 characters", first_replaced("ABCDEFGHIJKLMNOPQRSTU\t1.6\t-57.2\t88.02\t-40.08\t0.45"), "name"},
   };
   const std::string old_catalogue = "an older catalogue";
   for (const auto& c : cases) {

@@ -25,8 +25,7 @@ struct Outcome {
 
 // One command line through the almanac, in the process. The installed catalogue is looked for in
 // `datadir` (by default a directory that does not exist).
-inline Outcome run(const std::vector<std::string>& words,
-                   const std::string& datadir = "/nonexistent-stelnav-data") {
+inline Outcome run(const std::vector<std::string>& words, const std::string& datadir = "/nonexistent-stelnav-data") {
   std::ostringstream out, err;
   Outcome o;
   o.code = almanac::run(words, out, err, datadir);

@@ -59,9 +59,11 @@ TEST(StelnavProgram, UsageVersionAndBadCommandLines) {
   EXPECT_EQ(version.out.rfind("stelnav ", 0), 0u);
   EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
 
-  for (const std::vector<std::string>& w :
-       {std::vector<std::string>{}, {"sun", "2024-02-30", "12"}, {"planet", "pluto", "2024-01-01", "1"},
-        {"altaz", "0", "0", "95", "0"}, {"sun", "2024-01-01", "12", "--keys=x"}}) {
+  for (const std::vector<std::string>& w : {std::vector<std::string>{},
+                                            {"sun", "2024-02-30", "12"},
+                                            {"planet", "pluto", "2024-01-01", "1"},
+                                            {"altaz", "0", "0", "95", "0"},
+                                            {"sun", "2024-01-01", "12", "--keys=x"}}) {
     SCOPED_TRACE(w.empty() ? "(nothing)" : w.back());
     const ProgramRun r = stelnav(w);
     EXPECT_EQ(r.exit_code, 2);
@@ -84,8 +86,8 @@ TEST(StelnavProgram, TakesTheCatalogueOfTheCurrentDirectoryFirst) {
 
   TempDir here;
   testing_support::write_file(here.file("OPTSTERN.DAT"), bytes);
-  const ProgramRun renamed = testing_support::run_program(
-      "stelnav/stelnav", {"star", "teststar", "2024-01-01", "0", "--json"}, here);
+  const ProgramRun renamed =
+      testing_support::run_program("stelnav/stelnav", {"star", "teststar", "2024-01-01", "0", "--json"}, here);
   EXPECT_EQ(renamed.exit_code, 0) << renamed.err;
   EXPECT_NE(renamed.out.find("\"body\": \"TESTSTAR\""), std::string::npos) << renamed.out;
   // The same values as the star under its own name in the built catalogue.

@@ -82,9 +82,9 @@ TEST(KeyDecoder, CursesKeyCodesAreExtendedKeys) {
       {"Home End PgUp PgDn", {KEY_HOME, KEY_END, KEY_PPAGE, KEY_NPAGE}, "#0,71 #0,79 #0,73 #0,81"},
       {"Ins Del", {KEY_IC, KEY_DC}, "#0,82 #0,83"},
       {"Home and End as Find and Select", {KEY_FIND, KEY_SELECT}, "#0,71 #0,79"},
-      {"keypad corners and centre", {KEY_A1, KEY_A3, KEY_B2, KEY_C1, KEY_C3},
-       "#0,71 #0,73 #0,76 #0,79 #0,81"},
-      {"shifted cursor keys read as the keys", {KEY_SLEFT, KEY_SRIGHT, KEY_SR, KEY_SF, KEY_SDC},
+      {"keypad corners and centre", {KEY_A1, KEY_A3, KEY_B2, KEY_C1, KEY_C3}, "#0,71 #0,73 #0,76 #0,79 #0,81"},
+      {"shifted cursor keys read as the keys",
+       {KEY_SLEFT, KEY_SRIGHT, KEY_SR, KEY_SF, KEY_SDC},
        "#0,75 #0,77 #0,72 #0,80 #0,83"},
       {"Shift-Tab", {KEY_BTAB}, "#0,15"},
       {"mouse report and resize", {KEY_MOUSE, KEY_RESIZE}, "mouse resize"},
@@ -101,14 +101,23 @@ TEST(KeyDecoder, AltKeysAsEscPrefixAndMetaForm) {
       {"Alt-X", bytes("\x1bx"), "#0,45"},
       {"Alt-Q", bytes("\x1bq"), "#0,16"},
       {"Alt with Shift is the same key", bytes("\x1bX"), "#0,45"},
-      {"Alt-A Alt-L Alt-Z Alt-M", bytes("\x1b" "a\x1bl\x1bz\x1bm"), "#0,30 #0,38 #0,44 #0,50"},
+      {"Alt-A Alt-L Alt-Z Alt-M",
+       bytes("\x1b"
+             "a\x1bl\x1bz\x1bm"),
+       "#0,30 #0,38 #0,44 #0,50"},
       {"Alt-P", bytes("\x1bp"), "#0,25"},
-      {"Alt-1, Alt-0, Alt-minus, Alt-equals", bytes("\x1b" "1\x1b" "0\x1b-\x1b="),
+      {"Alt-1, Alt-0, Alt-minus, Alt-equals",
+       bytes("\x1b"
+             "1\x1b"
+             "0\x1b-\x1b="),
        "#0,120 #0,129 #0,130 #0,131"},
       {"Alt-comma Alt-period Alt-slash", bytes("\x1b,\x1b.\x1b/"), "#0,51 #0,52 #0,53"},
       {"Alt-Backspace, Alt-Enter", bytes("\x1b\x7f\x1b\r"), "#0,14 #0,28"},
       {"meta form of Alt-x (0xF8)", bytes("\xf8"), "#0,45"},
-      {"meta form of Alt-q (0xF1) with a letter after", bytes("\xf1" "a"), "#0,16 #97"},
+      {"meta form of Alt-q (0xF1) with a letter after",
+       bytes("\xf1"
+             "a"),
+       "#0,16 #97"},
       {"meta form that looks like a UTF-8 lead (0xE1 = Alt-a)", bytes("\xe1"), "#0,30"},
       {"meta form of a key with no Alt code", bytes("\x81"), "ignored"},
   };
@@ -157,7 +166,9 @@ TEST(KeyDecoder, Utf8TextBecomesCodePage437) {
       {"a character CP437 lacks", bytes("\xe2\x82\xac"), "ignored"},
       {"a picture character must not become a control key", bytes("\xe2\x96\xba"), "ignored"},
       {"four-byte character", bytes("\xf0\x9f\x98\x80"), "ignored"},
-      {"a lead byte cut short is the meta form, the next byte a key", bytes("\xc3" "a"),
+      {"a lead byte cut short is the meta form, the next byte a key",
+       bytes("\xc3"
+             "a"),
        "#0,46 #97"},
   };
   for (const KeyCase& c : cases) {
@@ -214,8 +225,7 @@ TEST(MouseTranslator, TextCellsBecomeDriverUnits) {
   // Beyond the 80 x 25 screen of a larger terminal the pointer stays on its edge.
   EXPECT_EQ(translate({{120, 40, REPORT_MOUSE_POSITION}}), "move 632,192");
   // A graphics picture covering 100 x 30 cells of the terminal over 640 x 480 pixels.
-  EXPECT_EQ(translate({{50, 15, REPORT_MOUSE_POSITION}, {99, 29, REPORT_MOUSE_POSITION}},
-                      {100, 30, 640, 480}),
+  EXPECT_EQ(translate({{50, 15, REPORT_MOUSE_POSITION}, {99, 29, REPORT_MOUSE_POSITION}}, {100, 30, 640, 480}),
             "move 320,240 move 633,464");
 }
 
@@ -227,21 +237,21 @@ TEST(MouseTranslator, ButtonsKeepTheirOwnState) {
   };
   const Case cases[] = {
       {"press and release of the left button",
-       {{3, 2, BUTTON1_PRESSED}, {3, 2, BUTTON1_RELEASED}}, "press 24,16 b1 release 24,16 b1"},
+       {{3, 2, BUTTON1_PRESSED}, {3, 2, BUTTON1_RELEASED}},
+       "press 24,16 b1 release 24,16 b1"},
       {"curses button 3 is the right button, 2 the middle",
        {{0, 0, BUTTON3_PRESSED}, {0, 0, BUTTON3_RELEASED}, {0, 0, BUTTON2_CLICKED}},
        "press 0,0 b2 release 0,0 b2 click 0,0 b4"},
       {"a quick click is one report", {{5, 1, BUTTON1_CLICKED}}, "click 40,8 b1"},
       {"a drag repeats the press: moves, one press",
-       {{1, 1, BUTTON1_PRESSED}, {2, 1, BUTTON1_PRESSED}, {3, 1, BUTTON1_PRESSED},
-        {3, 1, BUTTON1_RELEASED}},
+       {{1, 1, BUTTON1_PRESSED}, {2, 1, BUTTON1_PRESSED}, {3, 1, BUTTON1_PRESSED}, {3, 1, BUTTON1_RELEASED}},
        "press 8,8 b1 move 16,8 move 24,8 release 24,8 b1"},
       {"a release without a press is dropped", {{1, 1, BUTTON1_RELEASED}}, "move 8,8"},
       {"a click after the press was seen completes it",
-       {{1, 1, BUTTON1_PRESSED}, {1, 1, BUTTON1_CLICKED}}, "press 8,8 b1 release 8,8 b1"},
+       {{1, 1, BUTTON1_PRESSED}, {1, 1, BUTTON1_CLICKED}},
+       "press 8,8 b1 release 8,8 b1"},
       {"motion reports only when the cell changes",
-       {{4, 4, REPORT_MOUSE_POSITION}, {4, 4, REPORT_MOUSE_POSITION},
-        {5, 4, REPORT_MOUSE_POSITION}},
+       {{4, 4, REPORT_MOUSE_POSITION}, {4, 4, REPORT_MOUSE_POSITION}, {5, 4, REPORT_MOUSE_POSITION}},
        "move 32,32 move 40,32"},
       {"the wheel is no button", {{2, 2, BUTTON4_PRESSED}, {2, 2, BUTTON5_PRESSED}}, "move 16,16"},
   };

@@ -57,8 +57,7 @@ class Probe final : public platform::MouseSink {
     // Rows 7..22 keep the latest events.
     for (int y = 7; y < 22; ++y) {
       for (int x = 3; x < 79; ++x) {
-        cells_[static_cast<std::size_t>((y - 1) * 80 + (x - 1))] =
-            cells_[static_cast<std::size_t>(y * 80 + (x - 1))];
+        cells_[static_cast<std::size_t>((y - 1) * 80 + (x - 1))] = cells_[static_cast<std::size_t>(y * 80 + (x - 1))];
       }
     }
     for (int x = 3; x < 79; ++x) put(x, 22, ' ', 0x1F);
@@ -73,8 +72,8 @@ class Probe final : public platform::MouseSink {
     if (e.kind == Kind::Press) buttons_ |= e.button;
     if (e.kind == Kind::Release) buttons_ &= ~e.button;
     const int shown = e.kind == Kind::Click ? buttons_ | e.button : buttons_;
-    log("mouse " + std::to_string(e.x / 8 + 1) + "," + std::to_string(e.y / 8 + 1) +
-        " buttons " + std::to_string(shown));
+    log("mouse " + std::to_string(e.x / 8 + 1) + "," + std::to_string(e.y / 8 + 1) + " buttons " +
+        std::to_string(shown));
   }
 
   void present(platform::Backend& b) {

@@ -26,8 +26,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <utility>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -70,7 +70,8 @@ void type(int fd, const std::string& bytes) {
 std::string visible(const std::string& s) {
   std::string out;
   for (unsigned char c : s) {
-    if (c == 0x1b) out += "\\e";
+    if (c == 0x1b)
+      out += "\\e";
     else if (c < 0x20 || c == 0x7f) {
       out += '^';
       out += static_cast<char>(c ^ 0x40);
@@ -160,7 +161,7 @@ TEST_F(TerminalOnPty, StartTurnsOnModesAndTheFirstPictureDrawsGlyphsAndColours) 
   Frame f;
   f.text(1, 1, "\xC9\xCD \x10 Title \x11 \xCD\xBB", 0x1E);  // yellow on blue
   f.text(3, 5, "54 \xF8 30.0 \x18\x19", 0x07);
-  f.text(80, 25, "\xBC", 0x0C);                           // the terminal's last cell
+  f.text(80, 25, "\xBC", 0x0C);  // the terminal's last cell
   b.present_text(f.at(3, 5));
   const std::string out = drain(master_);
   SCOPED_TRACE(visible(out));
@@ -265,7 +266,7 @@ TEST_F(TerminalOnPty, MouseReportsReachTheSinkInDriverUnits) {
   keys(1, 200);
   type(master_, "\x1b[<35;80;25M");  // motion, no button, to the last cell
   keys(1, 200);
-  type(master_, "\x1b[<2;1;1M");     // right button
+  type(master_, "\x1b[<2;1;1M");  // right button
   keys(1, 200);
   ASSERT_EQ(sink.events.size(), 4u);
   const MouseEvent want[] = {
@@ -319,8 +320,7 @@ TEST_F(TerminalOnPty, StartSetsAUtf8CharacterSetAndLeavesNumberFormattingAlone) 
     std::string old;
     bool had;
   };
-  Env env[] = {{"LC_ALL", "", false}, {"LC_CTYPE", "", false}, {"LC_NUMERIC", "", false},
-               {"LANG", "", false}};
+  Env env[] = {{"LC_ALL", "", false}, {"LC_CTYPE", "", false}, {"LC_NUMERIC", "", false}, {"LANG", "", false}};
   for (Env& e : env) {
     if (const char* v = std::getenv(e.name)) {
       e.old = v;
@@ -335,8 +335,10 @@ TEST_F(TerminalOnPty, StartSetsAUtf8CharacterSetAndLeavesNumberFormattingAlone) 
   const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
   const std::string codeset = ::nl_langinfo(CODESET);
   for (const Env& e : env) {
-    if (e.had) ::setenv(e.name, e.old.c_str(), 1);
-    else ::unsetenv(e.name);
+    if (e.had)
+      ::setenv(e.name, e.old.c_str(), 1);
+    else
+      ::unsetenv(e.name);
   }
   EXPECT_EQ(numeric, "C") << "Str and Val rely on the decimal point of the C locale";
   EXPECT_EQ(codeset, "UTF-8") << "the glyphs need UTF-8 even where the user's locale lacks it";
@@ -453,11 +455,9 @@ TEST_F(TerminalOnPty, WaitingSleepsAfterTheFirstEmptyPollAndWakesOnInput) {
   while (Clock::now() - t0 < std::chrono::milliseconds(600)) b.key_waiting();
   ::getrusage(RUSAGE_THREAD, &r1);
   const auto cpu_us = [](const rusage& r) {
-    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000000LL + r.ru_utime.tv_usec +
-           r.ru_stime.tv_usec;
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000000LL + r.ru_utime.tv_usec + r.ru_stime.tv_usec;
   };
-  const double wall_us =
-      std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+  const double wall_us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
   EXPECT_LT(static_cast<double>(cpu_us(r1) - cpu_us(r0)) / wall_us, 0.02);
 
   // Reading the mouse driver in a loop sleeps the same way.
@@ -654,20 +654,18 @@ TEST_F(SixelProbe, ASixelTerminalGetsSixelPagesAndPointerPixelsFromItsCellSize) 
     const char* name;
     int cols, rows, xpixel, ypixel;  // the window
     std::string answer;
-    int col, row;                    // a pointer report on this cell (1-based) ...
-    int x, y;                        // ... is this pixel
+    int col, row;  // a pointer report on this cell (1-based) ...
+    int x, y;      // ... is this pixel
   };
   const Case cases[] = {
       {"10 x 20 cells from the window's pixel size (with its border)", 80, 25, 804, 504,
        "\x1b[?2;0;800;500S" + kXtermVt340, 31, 11, 300, 200},
-      {"10 x 20 cells from the sixel area", 80, 25, 0, 0, "\x1b[?2;0;800;500S" + kXtermVt340, 31,
-       11, 300, 200},
-      {"a sixel area smaller than the window is not its size", 120, 40, 1204, 804,
-       "\x1b[?2;0;1000;800S" + kXtermVt340, 65, 25, 640, 480},
+      {"10 x 20 cells from the sixel area", 80, 25, 0, 0, "\x1b[?2;0;800;500S" + kXtermVt340, 31, 11, 300, 200},
+      {"a sixel area smaller than the window is not its size", 120, 40, 1204, 804, "\x1b[?2;0;1000;800S" + kXtermVt340,
+       65, 25, 640, 480},
       {"a sixel area smaller than the window is not its size (inside)", 120, 40, 1204, 804,
        "\x1b[?2;0;1000;800S" + kXtermVt340, 8, 3, 70, 40},
-      {"no size told: the picture over the 80 x 25 cells", 80, 25, 0, 0, "\x1b[?62;4c", 41, 13,
-       320, 230},
+      {"no size told: the picture over the 80 x 25 cells", 80, 25, 0, 0, "\x1b[?62;4c", 41, 13, 320, 230},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -763,8 +761,7 @@ TEST(TerminalConfig, GraphicsChoiceFromTheEnvironmentAndTheOptions) {
       {"inside tmux", nullptr, "/tmp/tmux-0/default,123,0", nullptr, false, SixelUse::Never},
       {"inside screen", nullptr, nullptr, "123.pts-0.host", false, SixelUse::Never},
       {"an empty TMUX is none", nullptr, "", nullptr, false, SixelUse::Detect},
-      {"forced sixel, even inside tmux", "sixel", "/tmp/tmux-0/default,123,0", nullptr, false,
-       SixelUse::Always},
+      {"forced sixel, even inside tmux", "sixel", "/tmp/tmux-0/default,123,0", nullptr, false, SixelUse::Always},
       {"forced half blocks", "halfblocks", nullptr, nullptr, false, SixelUse::Never},
       {"an unknown choice is no choice", "pixels", nullptr, nullptr, false, SixelUse::Detect},
       {"no graphics adapter: nothing to ask", nullptr, nullptr, nullptr, true, SixelUse::Never},
@@ -778,8 +775,10 @@ TEST(TerminalConfig, GraphicsChoiceFromTheEnvironmentAndTheOptions) {
     SCOPED_TRACE(c.name);
     const char* values[] = {c.graphics, c.tmux, c.sty};
     for (int i = 0; i < 3; ++i) {
-      if (values[i] != nullptr) ::setenv(names[i], values[i], 1);
-      else ::unsetenv(names[i]);
+      if (values[i] != nullptr)
+        ::setenv(names[i], values[i], 1);
+      else
+        ::unsetenv(names[i]);
     }
     Options o;
     o.no_graphics = c.no_graphics;
@@ -788,8 +787,10 @@ TEST(TerminalConfig, GraphicsChoiceFromTheEnvironmentAndTheOptions) {
     EXPECT_TRUE(config.graphics) << "half blocks unless the terminal takes sixel";
   }
   for (int i = 0; i < 3; ++i) {
-    if (saved[i]) ::setenv(names[i], saved[i]->c_str(), 1);
-    else ::unsetenv(names[i]);
+    if (saved[i])
+      ::setenv(names[i], saved[i]->c_str(), 1);
+    else
+      ::unsetenv(names[i]);
   }
 }
 
@@ -854,9 +855,12 @@ void run_child_until_killed(int ready_fd, Ending how, int sig) {
 
 TEST(TerminalRestore, TerminalIsUsableAfterTheProgramDies) {
   const EndCase cases[] = {
-      {"SIGTERM", Ending::Signal, SIGTERM}, {"SIGINT", Ending::Signal, SIGINT},
-      {"SIGHUP", Ending::Signal, SIGHUP},   {"SIGQUIT", Ending::Signal, SIGQUIT},
-      {"abort()", Ending::Signal, SIGABRT}, {"SIGSEGV raised", Ending::Signal, SIGSEGV},
+      {"SIGTERM", Ending::Signal, SIGTERM},
+      {"SIGINT", Ending::Signal, SIGINT},
+      {"SIGHUP", Ending::Signal, SIGHUP},
+      {"SIGQUIT", Ending::Signal, SIGQUIT},
+      {"abort()", Ending::Signal, SIGABRT},
+      {"SIGSEGV raised", Ending::Signal, SIGSEGV},
       {"a real segmentation fault", Ending::Fault, SIGSEGV},
       {"exit() past the destructors", Ending::Exit, 0},
   };
@@ -918,8 +922,7 @@ TEST(TerminalRestore, TerminalIsUsableAfterTheProgramDies) {
     const std::size_t reset = out.rfind("\x1b[?1003l");
     ASSERT_NE(reset, std::string::npos) << visible(out.substr(out.size() > 300 ? out.size() - 300 : 0));
     const std::string tail = out.substr(reset);
-    for (const char* mode : {"\x1b[?1000l", "\x1b[?1006l", "\x1b[?1036l", "\x1b[?1l", "\x1b[?25h",
-                             "\x1b[?1049l"}) {
+    for (const char* mode : {"\x1b[?1000l", "\x1b[?1006l", "\x1b[?1036l", "\x1b[?1l", "\x1b[?25h", "\x1b[?1049l"}) {
       EXPECT_THAT(tail, HasSubstr(mode)) << visible(mode);
     }
     ASSERT_TRUE(got_modes);

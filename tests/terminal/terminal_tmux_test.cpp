@@ -71,10 +71,12 @@ class TerminalInTmux : public ::testing::Test {
 
   // The last event the program shows on row 24.
   bool shows_last(Tmux& t, const std::string& what) {
-    return t.wait_for([&](const std::string& s) {
-      const auto rows = lines_of(s);
-      return rows.size() >= 24 && column_of(rows[23], "Last: " + what) == 3;
-    }, 3000);
+    return t.wait_for(
+        [&](const std::string& s) {
+          const auto rows = lines_of(s);
+          return rows.size() >= 24 && column_of(rows[23], "Last: " + what) == 3;
+        },
+        3000);
   }
 
   // After the program ended: the shell answers, its typing echoes, no mode of the program is on.
@@ -111,8 +113,10 @@ TEST_F(TerminalInTmux, FrameTitleAndGlyphsShow) {
   int bottom = 0;
   for (int r = 2; r <= 25; ++r) {
     const auto c = chars_of(rows[static_cast<std::size_t>(r - 1)]);
-    if (c.size() == 80 && is_box(c[0]) && is_box(c[79])) bottom = r;
-    else break;
+    if (c.size() == 80 && is_box(c[0]) && is_box(c[79]))
+      bottom = r;
+    else
+      break;
   }
   EXPECT_GE(bottom, 20) << "the frame's sides reach down to row 20 at least";
   if (bottom > 0) {
@@ -132,10 +136,10 @@ TEST_F(TerminalInTmux, KeysArriveAsPcCodes) {
     const char* shown;
   };
   const Case cases[] = {
-      {"F1", "key #0,59"},   {"F10", "key #0,68"},  {"M-x", "key #0,45"}, {"M-q", "key #0,16"},
-      {"Up", "key #0,72"},   {"Down", "key #0,80"}, {"Left", "key #0,75"}, {"Right", "key #0,77"},
-      {"DC", "key #0,83"},   {"Home", "key #0,71"}, {"PPage", "key #0,73"}, {"C-y", "key #25"},
-      {"Enter", "key #13"},  {"BSpace", "key #8"},  {"a", "key #97 'a'"}, {"Z", "key #90 'Z'"},
+      {"F1", "key #0,59"},  {"F10", "key #0,68"},  {"M-x", "key #0,45"},   {"M-q", "key #0,16"},
+      {"Up", "key #0,72"},  {"Down", "key #0,80"}, {"Left", "key #0,75"},  {"Right", "key #0,77"},
+      {"DC", "key #0,83"},  {"Home", "key #0,71"}, {"PPage", "key #0,73"}, {"C-y", "key #25"},
+      {"Enter", "key #13"}, {"BSpace", "key #8"},  {"a", "key #97 'a'"},   {"Z", "key #90 'Z'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tmux_key);

@@ -87,7 +87,8 @@ TEST_F(DataFileCheck, MissingDataFileIsAnnouncedThenCreated) {
   }
   auto after = scr().cells();
   EXPECT_EQ(text(75, 23, 3), " OK");
-  for (int x = 75; x <= 77; ++x) after[static_cast<std::size_t>(22 * 80 + x - 1)] = before[static_cast<std::size_t>(22 * 80 + x - 1)];
+  for (int x = 75; x <= 77; ++x)
+    after[static_cast<std::size_t>(22 * 80 + x - 1)] = before[static_cast<std::size_t>(22 * 80 + x - 1)];
   EXPECT_EQ(after, before);  // nothing else left behind
 }
 
@@ -198,9 +199,9 @@ TEST_F(VoyageScreen, LatestDocumentIsShownForEditing) {
   EXPECT_EQ(row(3), "╞" + rule + "╡");
   EXPECT_EQ(row(23), "╞" + rule + "╡");
   EXPECT_EQ(row(25), "╘" + rule + "╛");
-  EXPECT_EQ(attr(1, 1), 25);      // FB.RAHM2
-  EXPECT_EQ(attr(1, 3), 0x19);    // FB.RAHM1 on FB.BKGR1
-  EXPECT_EQ(attr(5, 2), 0x1F);    // FB.SCHR15 on FB.BKGR1
+  EXPECT_EQ(attr(1, 1), 25);    // FB.RAHM2
+  EXPECT_EQ(attr(1, 3), 0x19);  // FB.RAHM1 on FB.BKGR1
+  EXPECT_EQ(attr(5, 2), 0x1F);  // FB.SCHR15 on FB.BKGR1
   EXPECT_EQ(row(6), boxed("        Date          :           15 .  3 . 1991    (day month year)"));
   EXPECT_EQ(row(10), boxed("        Time (UT1)    :            9 h  5 :  5        ( hh . mm : ss)"));
   EXPECT_EQ(row(11), boxed("        Latitude      :           54 ° 30.00 ` S    ( deg ° mm ` N/S)"));
@@ -302,7 +303,7 @@ TEST_F(VoyageScreen, TitlesOfThePrograms) {
     SCOPED_TRACE(letter);
     start("");
     int readdisk = 2;
-    until_keys_run_out([&] { enter(letter, readdisk); });
+    until_keys_run_out([&, l = letter] { enter(l, readdisk); });
     EXPECT_EQ(text(5, 2, chars(title) + 1), std::string(title) + " ");
   }
 }

@@ -91,9 +91,7 @@ class KitRun : public ::testing::Test {
   }
 
   platform::Screen& scr() { return machine->screen(); }
-  platform::HeadlessBackend& headless() {
-    return dynamic_cast<platform::HeadlessBackend&>(machine->backend());
-  }
+  platform::HeadlessBackend& headless() { return dynamic_cast<platform::HeadlessBackend&>(machine->backend()); }
   int bells() { return headless().bells(); }
 
   // Runs `body` and expects the run to end with a Halt of `code`.

@@ -7,8 +7,7 @@
 namespace uikit {
 // Failed assertions name the way out: "MAUS", not a byte dump.
 void PrintTo(RICHTUNG r, std::ostream* os) {
-  static constexpr const char* kNames[] = {"KEINE", "FERTIG", "RAUF", "RUNTER", "FINIS",
-                                           "MAUS",  "OLD",    "NEW",  "MENUE"};
+  static constexpr const char* kNames[] = {"KEINE", "FERTIG", "RAUF", "RUNTER", "FINIS", "MAUS", "OLD", "NEW", "MENUE"};
   *os << kNames[static_cast<int>(r)];
 }
 }  // namespace uikit
@@ -42,7 +41,7 @@ TEST_F(FieldEditor, KeysOfTheEditor) {
       {"12", 4, "\"34\" <Enter>", "34", RICHTUNG::FERTIG, 0},  // typing overwrites
       {"12", 4, "<Right> <Right> \"34\" <Enter>", "1234", RICHTUNG::FERTIG, 0},
       {"12", 4, "<Ctrl-F> \"3\" <Ctrl-A> \"9\" <Enter>", "923", RICHTUNG::FERTIG, 0},
-      {"12", 4, "\"99\" <Esc>", "12", RICHTUNG::FERTIG, 0},  // Esc gives back the text of the start
+      {"12", 4, "\"99\" <Esc>", "12", RICHTUNG::FERTIG, 0},           // Esc gives back the text of the start
       {"12", 4, "\"99\" <RClick 40,20>", "12", RICHTUNG::FERTIG, 0},  // so does the right button
       {"12", 4, "<F10>", "12", RICHTUNG::MENUE, 0},
       {"12", 4, "<Up>", "12", RICHTUNG::RAUF, 0},
@@ -64,9 +63,9 @@ TEST_F(FieldEditor, KeysOfTheEditor) {
       // The cursor may stand one place past the field; typing there rings.
       {"12", 2, "<Right> <Right> <Right> \"x\" <Enter>", "12", RICHTUNG::FERTIG, 2},
       {"1234", 4, "<Ctrl-Y> \"7\" <Enter>", "7", RICHTUNG::FERTIG, 0},
-      {"12", 4, "<Home> <F1> <Tab> <Enter>", "12", RICHTUNG::FERTIG, 0},  // ignored keys
+      {"12", 4, "<Home> <F1> <Tab> <Enter>", "12", RICHTUNG::FERTIG, 0},         // ignored keys
       {"12", 4, "<Click 9,5> <Click 11,5> <Enter>", "12", RICHTUNG::FERTIG, 0},  // up to the cursor
-      {"12", 4, "<Click 12,5>", "12", RICHTUNG::MAUS, 0},  // past the cursor
+      {"12", 4, "<Click 12,5>", "12", RICHTUNG::MAUS, 0},                        // past the cursor
       {"12", 4, "<Click 10,6>", "12", RICHTUNG::MAUS, 0},
   };
   for (const auto& c : cases) {
@@ -199,13 +198,13 @@ TEST_F(MaskReader, MovesBetweenFields) {
   };
   const Case cases[] = {
       {"\"9\" <Enter> \"77\" <Enter> \"z\" <F10>", {"9", "77", "z"}},
-      {"<Up> \"z\" <Up> \"55\" <F10>", {"", "55", "z"}},                 // up wraps to the last field
-      {"<Down> <Down> <Down> \"8\" <F10>", {"8", "", ""}},               // down wraps to the first
-      {"<Esc> \"4\" <Ctrl-E> <Ctrl-E> \"6\" <F10>", {"", "4", "6"}},     // Esc goes on to the next field
-      {"<Click 7,4> \"q\" <F10>", {"", "", "q"}},                        // a click picks the field
-      {"<Click 21,3> \"123\" <F10>", {"", "123", ""}},                   // the column before counts
-      {"<Click 25,3> \"5\" <F10>", {"", "5", ""}},                       // and the one after it
-      {"\"1\" <Click 60,20>", {"1", "", ""}},                            // outside every field: left
+      {"<Up> \"z\" <Up> \"55\" <F10>", {"", "55", "z"}},              // up wraps to the last field
+      {"<Down> <Down> <Down> \"8\" <F10>", {"8", "", ""}},            // down wraps to the first
+      {"<Esc> \"4\" <Ctrl-E> <Ctrl-E> \"6\" <F10>", {"", "4", "6"}},  // Esc goes on to the next field
+      {"<Click 7,4> \"q\" <F10>", {"", "", "q"}},                     // a click picks the field
+      {"<Click 21,3> \"123\" <F10>", {"", "123", ""}},                // the column before counts
+      {"<Click 25,3> \"5\" <F10>", {"", "5", ""}},                    // and the one after it
+      {"\"1\" <Click 60,20>", {"1", "", ""}},                         // outside every field: left
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -11,9 +11,8 @@ using uikit::MNU_EINTRAG;
 //   " Quit " 5..10, " Input " 11..17, " Ka & Time " 18..28, " Output " 29..36,
 //   " Erase Pos.Line " 37..52, " Graphic " 53..61, " Print " 62..68.
 const std::vector<MNU_EINTRAG> kBar = {
-    {" Quit ", 1, 2, "kommentar 7"},    {" Input ", 2, 2, "kommentar 1"},
-    {" Ka & Time ", 3, 2, "kommentar 2"}, {" Output ", 4, 2, "kommentar 3"},
-    {" Erase Pos.Line ", 5, 2, "kommentar 4"}, {" Graphic ", 6, 2, "kommentar 5"},
+    {" Quit ", 1, 2, "kommentar 7"},   {" Input ", 2, 2, "kommentar 1"},          {" Ka & Time ", 3, 2, "kommentar 2"},
+    {" Output ", 4, 2, "kommentar 3"}, {" Erase Pos.Line ", 5, 2, "kommentar 4"}, {" Graphic ", 6, 2, "kommentar 5"},
     {" Print ", 7, 2, "kommentar 6"},
 };
 
@@ -50,26 +49,26 @@ TEST_F(MenuBar, KeysThatLeaveTheBar) {
     char ch_out;
   };
   const Case cases[] = {
-      {"\"i\"", 1, 2, 'I'},                       // hot key in lower case leaves at once, upper-cased
+      {"\"i\"", 1, 2, 'I'},  // hot key in lower case leaves at once, upper-cased
       {"\"G\"", 1, 6, 'G'},
       {"<Enter>", 3, 3, 13},
       {"<Right> <Right> <Enter>", 1, 3, 13},
-      {"<Left> <Enter>", 1, 7, 13},           // wraps from the first entry to the last
-      {"<Right> <Enter>", 7, 1, 13},          // and from the last to the first
-      {"<Right> <Esc>", 4, 4, 27},            // Esc keeps the code of the start
-      {"\"z\" <Esc>", 4, 4, 27},                  // lower case without hot key keeps the bar open
-      {"\"Z\"", 4, 4, 'Z'},                       // upper case without hot key leaves, code unchanged
+      {"<Left> <Enter>", 1, 7, 13},   // wraps from the first entry to the last
+      {"<Right> <Enter>", 7, 1, 13},  // and from the last to the first
+      {"<Right> <Esc>", 4, 4, 27},    // Esc keeps the code of the start
+      {"\"z\" <Esc>", 4, 4, 27},      // lower case without hot key keeps the bar open
+      {"\"Z\"", 4, 4, 'Z'},           // upper case without hot key leaves, code unchanged
       {"<Right> \"5\"", 4, 4, '5'},
-      {"<Enter>", 0, 1, 13},                  // out of range: the first entry
+      {"<Enter>", 0, 1, 13},  // out of range: the first entry
       {"<Enter>", 9, 1, 13},
       {"<Up> <Down> <PgUp> <PgDn> <Enter>", 2, 2, 13},  // no vertical movement on a bar
       {"<RClick 30,2>", 2, 2, 27},
-      {"<Click 12,2>", 1, 1, 13},             // a click takes the highlighted entry
-      {"<Move 30,2> <Click 12,2>", 1, 2, 13}, // the pointer right of the entry moves it one on
+      {"<Click 12,2>", 1, 1, 13},              // a click takes the highlighted entry
+      {"<Move 30,2> <Click 12,2>", 1, 2, 13},  // the pointer right of the entry moves it one on
       {"<Move 30,2> <Move 30,2> <Click 18,2>", 1, 3, 13},
-      {"<Move 5,2> <Enter>", 2, 1, 13},       // and left of it one back
-      {"<Move 11,2> <Enter>", 1, 1, 13},      // on the next entry's first column: still inside
-      {"<Move 11,2> <Enter>", 2, 2, 13},      // on its own first column: inside
+      {"<Move 5,2> <Enter>", 2, 1, 13},   // and left of it one back
+      {"<Move 11,2> <Enter>", 1, 1, 13},  // on the next entry's first column: still inside
+      {"<Move 11,2> <Enter>", 2, 2, 13},  // on its own first column: inside
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -89,8 +88,7 @@ TEST_F(MenuBar, DrawsTheEntriesAndPutsTheRowBack) {
   int nr = 1;
   char ch = 0;
   until_keys_run_out([&] { bar(nr, ch); });
-  EXPECT_EQ(text(5, 2, 64),
-            " Quit  Input  Ka & Time  Output  Erase Pos.Line  Graphic  Print ");
+  EXPECT_EQ(text(5, 2, 64), " Quit  Input  Ka & Time  Output  Erase Pos.Line  Graphic  Print ");
   // Entry 2 highlighted (0 on 7, hot key 15 on 7), the others 7 on 1 with the hot key 15 on 1.
   EXPECT_TRUE(attrs_are(5, 5, 2, 0x17));
   EXPECT_EQ(attr(6, 2), 0x1F);  // Q
@@ -116,10 +114,10 @@ TEST_F(MenuBar, PointerFollowsTheHighlight) {
     int column;  // of the pointer afterwards
   };
   const Case cases[] = {
-      {"", 5},                           // the first column of the entry on entry
-      {"<Right>", 11},                   // moved right: the new entry's first column
-      {"<Right> <Right> <Left>", 18},    // moved left: the column just right of the new entry
-      {"<Left>", 62},                    // wrapped to the last entry
+      {"", 5},                         // the first column of the entry on entry
+      {"<Right>", 11},                 // moved right: the new entry's first column
+      {"<Right> <Right> <Left>", 18},  // moved left: the column just right of the new entry
+      {"<Left>", 62},                  // wrapped to the last entry
       {"<Right> <Left>", 11},
   };
   for (const auto& c : cases) {
@@ -174,9 +172,9 @@ TEST_F(MenuBar, HelpWindowShowsTheSectionOfTheHighlightedEntry) {
   EXPECT_EQ(text(28, 13, 25), "│course and speed.      │");
   EXPECT_EQ(text(28, 14, 25), "│                       │");
   EXPECT_EQ(text(28, 15, 25), "╘═══════════════════════╛");
-  EXPECT_EQ(attr(28, 9), 0x07);   // frame and title in the label colour
+  EXPECT_EQ(attr(28, 9), 0x07);  // frame and title in the label colour
   EXPECT_EQ(attr(36, 9), 0x07);
-  EXPECT_EQ(attr(29, 11), 0x17);  // text 7 on the bar's background
+  EXPECT_EQ(attr(29, 11), 0x17);                // text 7 on the bar's background
   EXPECT_EQ(text(27, 11, 1), pattern(27, 11));  // nothing outside the frame is touched
 }
 
@@ -202,16 +200,20 @@ TEST_F(MenuBar, HelpSections) {
   const Case cases[] = {
       // A section that runs to the end of the file keeps its last line. Two lines, the longest
       // 19: left column Round(39 - 9.5) = 30, top row 10.
-      {"<Left> <F1>", 29, 9,
-       {"╒══════> Help <═══════╕", "│                     │", "│Prints the protocol  │",
-        "│of the run.          │", "│                     │", "╘═════════════════════╛"}},
+      {"<Left> <F1>",
+       29,
+       9,
+       {"╒══════> Help <═══════╕", "│                     │", "│Prints the protocol  │", "│of the run.          │",
+        "│                     │", "╘═════════════════════╛"}},
       // A header directly followed by the next one: an empty framed window (its title cut to
       // the frame).
       {"<Right> <Right> <Right> <F1>", 38, 10, {"╒> ╕", "│  │", "│  │", "╘══╛"}},
       // More than nine lines: the first nine.
-      {"<Left> <Left> <F1>", 38, 6,
-       {"╒> H╕", "│   │", "│1  │", "│2  │", "│3  │", "│4  │", "│5  │", "│6  │", "│7  │", "│8  │",
-        "│9  │", "│   │", "╘═══╛"}},
+      {"<Left> <Left> <F1>",
+       38,
+       6,
+       {"╒> H╕", "│   │", "│1  │", "│2  │", "│3  │", "│4  │", "│5  │", "│6  │", "│7  │", "│8  │", "│9  │", "│   │",
+        "╘═══╛"}},
   };
   write_file("rivaz.txt", kHelp);
   for (const auto& c : cases) {
@@ -237,11 +239,15 @@ TEST_F(MenuBar, NoHelpWithoutFileOrSection) {
     int nr = 1;
     char ch = 0;
     until_keys_run_out([&] { bar(nr, ch); });
-    for (int y = 3; y <= 25; ++y) EXPECT_EQ(row(y), [&] {
-        std::string bytes;
-        for (int x = 1; x <= 80; ++x) bytes += static_cast<char>(before[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch);
-        return platform::cp437_to_utf8(bytes);
-      }()) << "row " << y;
+    for (int y = 3; y <= 25; ++y)
+      EXPECT_EQ(row(y),
+                [&] {
+                  std::string bytes;
+                  for (int x = 1; x <= 80; ++x)
+                    bytes += static_cast<char>(before[static_cast<std::size_t>((y - 1) * 80 + x - 1)].ch);
+                  return platform::cp437_to_utf8(bytes);
+                }())
+          << "row " << y;
   }
 }
 

@@ -173,7 +173,7 @@ TEST(MouseWithoutDriver, ReadingsAreZeroAndCallsDoNothing) {
   m.MBUPRES(0, status, count, x, y);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(count, 0);
-  m.M_CLEAR();  // returns at once
+  m.M_CLEAR();                               // returns at once
   EXPECT_FALSE(m.M_IMKASTEN(1, 1, 80, 25));  // 0,0 is on no text cell
   EXPECT_EQ(backend.mouse_polls, 0);
 }

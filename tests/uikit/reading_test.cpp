@@ -90,14 +90,14 @@ TEST_F(ValueReader, DottedFieldEntry) {
   };
   const Case cases[] = {
       {"\"12\" \"D\"", "12", 0},
-      {"\"1\" <Enter> \"2\" <F10>", "12", 1},        // Return only rings; F10 ends
-      {"\"n\" \"N\" <Esc>", "N", 1},                  // lower case refused
-      {"\"+-.E\" \"S\" \"D\"", "+-.E", 1},            // the field is full at 4
-      {"\"123\" \"K\" \"4\" \"D\"", "124", 0},        // K deletes the last character
-      {"\"123\" <Left> <Ctrl-G> \"D\"", "1", 0},      // so do Left and Ctrl-G
-      {"\"1\" \"K\" \"K\" \"W\" \"D\"", "W", 1},      // nothing left to delete: bell
+      {"\"1\" <Enter> \"2\" <F10>", "12", 1},     // Return only rings; F10 ends
+      {"\"n\" \"N\" <Esc>", "N", 1},              // lower case refused
+      {"\"+-.E\" \"S\" \"D\"", "+-.E", 1},        // the field is full at 4
+      {"\"123\" \"K\" \"4\" \"D\"", "124", 0},    // K deletes the last character
+      {"\"123\" <Left> <Ctrl-G> \"D\"", "1", 0},  // so do Left and Ctrl-G
+      {"\"1\" \"K\" \"K\" \"W\" \"D\"", "W", 1},  // nothing left to delete: bell
       {"\"5\" <RClick 1,1>", "5", 0},
-      {"\"5\" <Click 1,1> \"D\"", "5", 1},            // the left button is Return
+      {"\"5\" <Click 1,1> \"D\"", "5", 1},  // the left button is Return
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -131,9 +131,15 @@ TEST_F(Windows, YesNoAnswers) {
   // "Do you quite the program ?": the window spans columns 24..55 of rows 5..8; "[Y]" is on
   // columns 32..34 of row 7, "[N]" on 43..45.
   const Case cases[] = {
-      {"\"y\"", true, 13},          {"\"Y\"", true, 13},         {"\"n\"", false, 13},
-      {"\"N\"", false, 13},         {"<Esc>", false, 27},        {"<RClick 30,6>", false, 27},
-      {"<Click 32,7>", true, 13},   {"<Click 34,7>", true, 13},  {"<Click 43,7>", false, 13},
+      {"\"y\"", true, 13},
+      {"\"Y\"", true, 13},
+      {"\"n\"", false, 13},
+      {"\"N\"", false, 13},
+      {"<Esc>", false, 27},
+      {"<RClick 30,6>", false, 27},
+      {"<Click 32,7>", true, 13},
+      {"<Click 34,7>", true, 13},
+      {"<Click 43,7>", false, 13},
       {"<Click 45,7>", false, 13},
       {"<Click 38,7> <Click 33,6> \"x\" <Enter> \"y\"", true, 13},  // beside the answers: nothing
       {"<Click 33,20> \"n\"", false, 13},  // the pointer is kept in the window, off the answers
@@ -208,9 +214,14 @@ TEST_F(Windows, OneLineQuestion) {
   // "Is the printer ready, now ? " at 10,10: "[" on column 38, the default letter on 39, the
   // other on 41.
   const Case cases[] = {
-      {'N', "<Enter>", 'N', 0},       {'J', "<Enter>", 'J', 0},      {'N', "\"y\"", 'J', 0},
-      {'J', "\"n\"", 'N', 0},         {'N', "<Click 41,10>", 'J', 0}, {'N', "<Click 39,10>", 'N', 0},
-      {'J', "<Click 41,10>", 'N', 0}, {'N', "\"x\" <Esc> \"Y\"", 'J', 1},
+      {'N', "<Enter>", 'N', 0},
+      {'J', "<Enter>", 'J', 0},
+      {'N', "\"y\"", 'J', 0},
+      {'J', "\"n\"", 'N', 0},
+      {'N', "<Click 41,10>", 'J', 0},
+      {'N', "<Click 39,10>", 'N', 0},
+      {'J', "<Click 41,10>", 'N', 0},
+      {'N', "\"x\" <Esc> \"Y\"", 'J', 1},
       {'N', "<Click 40,10> <Esc> <Enter>", 'N', 1},  // the "/" between the letters
   };
   for (const auto& c : cases) {
@@ -267,14 +278,15 @@ TEST_F(Windows, KeyWaitReportsKeysAndClicks) {
     const char* keys;
     int c, i, x, y, but;
   };
-  const Case cases[] = {
-      {"\"a\"", 'a', 1, 7, 3, 0},  // a key: the cursor's place
-      {"<F1>", 59, 2, 7, 3, 0},
-      {"<Alt-X> \"n\"", 45, 2, 7, 3, 0},
-      {"<Click 20,9>", 13, 0, 20, 9, 1},
-      {"<RClick 1,25>", 27, 0, 1, 25, 2},
-      {"<MClick 5,5> \"b\"", 'b', 1, 7, 3, 0},  // the middle button does not end the wait
-  };
+  const Case cases[] =
+      {
+          {"\"a\"", 'a', 1, 7, 3, 0},  // a key: the cursor's place
+          {"<F1>", 59, 2, 7, 3, 0},
+          {"<Alt-X> \"n\"", 45, 2, 7, 3, 0},
+          {"<Click 20,9>", 13, 0, 20, 9, 1},
+          {"<RClick 1,25>", 27, 0, 1, 25, 2},
+          {"<MClick 5,5> \"b\"", 'b', 1, 7, 3, 0},  // the middle button does not end the wait
+      };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     start(c.keys);

@@ -21,9 +21,12 @@ TEST(RealTerminal, WaitingYesNoWindowUsesNoCpu) {
   ASSERT_TRUE(tmux.start(probe + " ; echo probe-ended-$?; sleep 30"));
   // Waits until the pane shows `text` (false after 10 s, or when the probe has ended).
   auto wait_for = [&](const std::string& text) {
-    return tmux.wait_for([&](const std::string& now) {
-      return now.find(text) != std::string::npos || now.find("probe-ended-") != std::string::npos;
-    }, 10000) && tmux.capture().find(text) != std::string::npos;
+    return tmux.wait_for(
+               [&](const std::string& now) {
+                 return now.find(text) != std::string::npos || now.find("probe-ended-") != std::string::npos;
+               },
+               10000) &&
+           tmux.capture().find(text) != std::string::npos;
   };
   const bool shown = wait_for("[Y]es      [N]o");
   if (!shown && tmux.capture().find("terminal backend not built") != std::string::npos) {

@@ -16,7 +16,7 @@ std::string typed(const std::vector<std::string>& fields) {
   return keys;
 }
 
-const std::vector<std::string> kVoyage = {"29", "2",  "1984", "12", "30", "15", "54", "15.00",
+const std::vector<std::string> kVoyage = {"29", "2",  "1984", "12", "30", "15",  "54",  "15.00",
                                           "s",  "10", "30",   "w",  "12", "270", "17.5"};
 
 class VoyageEntry : public KitRun {
@@ -71,8 +71,8 @@ TEST_F(VoyageEntry, TypedValuesGoIntoTheVoyageState) {
   EXPECT_EQ(v.VS, 12);
   EXPECT_EQ(v.RWK, 270);
   EXPECT_EQ(v.AH, 17.5);
-  const navcore::EINGDSTYP want = {"29", " 2",  "1984", "12",    "30", "15", "54", "15.00",
-                                   "S",  " 10", "   30", "W",    "  12", "  270", "17.5"};
+  const navcore::EINGDSTYP want = {"29", " 2",  "1984",  "12", "30",   "15",    "54",  "15.00",
+                                   "S",  " 10", "   30", "W",  "  12", "  270", "17.5"};
   EXPECT_EQ(v.STELO_EING, want);
   EXPECT_EQ(text(49, 11, 1), "S");
   EXPECT_EQ(text(49, 12, 1), "W");
@@ -88,11 +88,8 @@ TEST_F(VoyageEntry, DayRangeFollowsTheMonthAndTheLeapYear) {
     const char* hint;  // the range notice, or "" when the day is taken
   };
   const Case cases[] = {
-      {"29", "2", "1984", ""},
-      {"29", "2", "1985", "day (1..28)"},
-      {"31", "4", "2000", "day (1..30)"},
-      {"31", "12", "2050", ""},
-      {"0", "1", "1990", "day (1..31)"},
+      {"29", "2", "1984", ""},  {"29", "2", "1985", "day (1..28)"}, {"31", "4", "2000", "day (1..30)"},
+      {"31", "12", "2050", ""}, {"0", "1", "1990", "day (1..31)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.day) + "." + c.month + "." + c.year);

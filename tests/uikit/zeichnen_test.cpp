@@ -44,9 +44,9 @@ TEST_F(Drawing, NoticeBoxGeometry) {
     int width;
   };
   const Case cases[] = {
-      {" Memory to small ", true, 23, 35},                  // W = 33, Round(22.5) = 23
-      {std::string(61, 'm'), false, 9, 63},                 // Round(8.5) = 9
-      {std::string(34, 'x'), true, 22, 36},                 // Round(22) = 22
+      {" Memory to small ", true, 23, 35},   // W = 33, Round(22.5) = 23
+      {std::string(61, 'm'), false, 9, 63},  // Round(8.5) = 9
+      {std::string(34, 'x'), true, 22, 36},  // Round(22) = 22
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

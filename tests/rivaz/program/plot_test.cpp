@@ -83,7 +83,6 @@ class Plot : public rivaztest::StandardVoyageProgram {
     EXPECT_EQ(p.png.pixels[static_cast<std::size_t>(446 * 640 + 495)], 8);
     EXPECT_EQ(p.png.pixels[static_cast<std::size_t>(445 * 640 + 495)], 4);
   }
-
 };
 
 TEST_F(Plot, TwoLinesShowTheFixWithoutErrorCircleOrEllipse) {

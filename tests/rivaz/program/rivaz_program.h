@@ -25,9 +25,8 @@ struct Dump {
   bool graphics() const { return !png.empty(); }
   const std::string& row(int y) const { return text.at(static_cast<std::size_t>(y - 1)); }
   std::uint8_t attr(int x, int y) const {
-    return static_cast<std::uint8_t>(
-        std::stoi(attrs.at(static_cast<std::size_t>(y - 1)).substr(static_cast<std::size_t>(2 * (x - 1)), 2), nullptr,
-                  16));
+    return static_cast<std::uint8_t>(std::stoi(
+        attrs.at(static_cast<std::size_t>(y - 1)).substr(static_cast<std::size_t>(2 * (x - 1)), 2), nullptr, 16));
   }
   // n characters from column x of row y.
   std::string cells(int x, int y, int n) const {
@@ -90,8 +89,7 @@ class RivazProgram : public ::testing::Test {
   testing_support::ProgramRun run(const std::string& keys, std::vector<std::string> words = {"S"},
                                   const std::vector<std::string>& options = {}) {
     testing_support::write_file(dir.file("keys.txt"), keys);
-    std::vector<std::string> args = {"--keys=keys.txt", "--dump=dump.txt", "--attrs", kClock,
-                                     "--printer=printer.prn"};
+    std::vector<std::string> args = {"--keys=keys.txt", "--dump=dump.txt", "--attrs", kClock, "--printer=printer.prn"};
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), words.begin(), words.end());
     testing_support::ProgramRun r = testing_support::run_program("rivaz/rivaz", args, dir);
@@ -101,7 +99,9 @@ class RivazProgram : public ::testing::Test {
 
   std::string file(const std::string& name) const { return testing_support::read_file(dir.file(name)); }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir.file(name)); }
-  void put(const std::string& name, const std::string& bytes) const { testing_support::write_file(dir.file(name), bytes); }
+  void put(const std::string& name, const std::string& bytes) const {
+    testing_support::write_file(dir.file(name), bytes);
+  }
 
   testing_support::TempDir dir;
   std::vector<Dump> dumps;

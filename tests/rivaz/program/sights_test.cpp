@@ -57,18 +57,17 @@ class Sights : public rivaztest::StandardVoyageProgram {
     const double lat = v.F[19][fix_column], lon = v.F[20][fix_column];
     EXPECT_EQ(d.cells(42, 6, 35),
               angle(lat, lat_letter(lat)) + " Fix adj.: " + fixed(v.F[16][fix_column], 6, 2) + " °");
-    EXPECT_EQ(d.cells(42, 7, 36), angle(lon, lon_letter(lon)) + std::string(11, ' ') +
-                                      fixed(v.F[17][fix_column], 6, 2) + " NM");
+    EXPECT_EQ(d.cells(42, 7, 36),
+              angle(lon, lon_letter(lon)) + std::string(11, ' ') + fixed(v.F[17][fix_column], 6, 2) + " NM");
     for (int k = 0; k <= asl - v.STLEX; ++k) {
       SCOPED_TRACE(k);
       std::string dh = angle(v.F[14][k], " ");
       if (v.F[14][k] < 0) dh[0] = '-';
-      EXPECT_EQ(d.cells(6, 13 + k, 53), std::to_string(k + 1) + "." + " position line " + std::string(4, ' ') +
-                                            angle(v.F[5][k], " ") + dh);
+      EXPECT_EQ(d.cells(6, 13 + k, 53),
+                std::to_string(k + 1) + "." + " position line " + std::string(4, ' ') + angle(v.F[5][k], " ") + dh);
     }
     EXPECT_EQ(d.cells(6, 13 + asl - v.STLEX + 1, 53), std::string(53, ' '));
   }
-
 };
 
 TEST_F(Sights, TwoSightsGiveTheAnalyticFix) {
@@ -103,8 +102,9 @@ TEST_F(Sights, ThreeSightsGiveTheLeastSquaresFixWithItsErrorEllipse) {
 TEST_F(Sights, FiveSightsShowResidualsAndLinesCanBeErasedDownToThree) {
   const auto s = sights({0, 1, 2, 3, 4});
   // Erase the second line, then the third of the remaining four; a third erase is refused.
-  auto r = run(to_results(s) + "<Dump> \"E\" <Dump> <Down> <Enter> <Dump> \"E\" <Down> <Down> <Enter> <Dump>"
-                               " \"E\" <Dump> <Esc> \"Q\" <Dump> \"y\"",
+  auto r = run(to_results(s) +
+                   "<Dump> \"E\" <Dump> <Down> <Enter> <Dump> \"E\" <Down> <Down> <Enter> <Dump>"
+                   " \"E\" <Dump> <Esc> \"Q\" <Dump> \"y\"",
                w.words());
   EXPECT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(dumps.size(), 6u);
@@ -147,8 +147,12 @@ TEST_F(Sights, EscOnTheMenuBarOpensTheSightListAgain) {
   EXPECT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(dumps.size(), 2u);
   const auto& list = dumps[0];
-  EXPECT_EQ(list.row(13), Row(false).at(1, "╒").fill(2, 78, "═").at(80, "╕")
-                              .at(5, ">  Lfd.Nr.     Time (UT1)    Sextant altitude     Water &  air temp.  <").str());
+  EXPECT_EQ(list.row(13), Row(false)
+                              .at(1, "╒")
+                              .fill(2, 78, "═")
+                              .at(80, "╕")
+                              .at(5, ">  Lfd.Nr.     Time (UT1)    Sextant altitude     Water &  air temp.  <")
+                              .str());
   char first[64];
   std::snprintf(first, sizeof first, "%2d h %2d : %2d      %2d ° %s `     10.00 °C  10.00 °C", s[0].h, s[0].m, s[0].s,
                 s[0].degrees, s[0].minutes.c_str());
@@ -163,8 +167,9 @@ TEST_F(Sights, EscOnTheMenuBarOpensTheSightListAgain) {
 TEST_F(Sights, NewVoyageDataAfterSightsShowTheOutputAtOnce) {
   const auto s = sights({0, 2, 4});
   // Input: the latitude minutes (field 8) become 33.00; the output follows without the menu.
-  auto r = run(to_results(s) + "\"I\" <Down> <Down> <Down> <Down> <Down> <Down> <Down> <Ctrl-Y> \"33.00\" <F10> \"y\""
-                               " <Dump> \"Q\" \"y\"",
+  auto r = run(to_results(s) +
+                   "\"I\" <Down> <Down> <Down> <Down> <Down> <Down> <Down> <Ctrl-Y> \"33.00\" <F10> \"y\""
+                   " <Dump> \"Q\" \"y\"",
                w.words());
   EXPECT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(dumps.size(), 1u);
@@ -238,8 +243,10 @@ TEST_F(StoredSights, SightsThatFailTheCheckAreOpenedForEditingUntilTheyPass) {
   ASSERT_GT(std::fabs(hc1 - 40.5), 0.8);
   const auto [d1, m1] = typed(hc1);
   const auto [d2, m2] = typed(hc2);
-  const std::string fix_row = " <Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + d1 + "\" <Enter> <Ctrl-Y> \"" + m1 + "\" <F10>";
-  const std::string fix_row2 = " <Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + d2 + "\" <Enter> <Ctrl-Y> \"" + m2 + "\" <F10>";
+  const std::string fix_row =
+      " <Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + d1 + "\" <Enter> <Ctrl-Y> \"" + m1 + "\" <F10>";
+  const std::string fix_row2 =
+      " <Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + d2 + "\" <Enter> <Ctrl-Y> \"" + m2 + "\" <F10>";
   auto r = run("<F10> \"y\" \"K\" <Esc> \"y\" <Dump>" + fix_row + fix_row2 + " <Dump> \"Q\" \"y\"");
   EXPECT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(dumps.size(), 2u);

@@ -12,9 +12,9 @@
 namespace {
 
 using rivaztest::DataFile;
-using rivaztest::two_line_document;
-using rivaztest::Row;
 using rivaztest::real_cell;
+using rivaztest::Row;
+using rivaztest::two_line_document;
 namespace off = rivaztest::offset;
 
 class Start : public rivaztest::RivazProgram {};
@@ -22,30 +22,59 @@ class Start : public rivaztest::RivazProgram {};
 TEST_F(Start, WithParametersTheMaskIsPrefilledAndOutputWaitsForSights) {
   const rivaztest::Voyage w;
   // Return closes the notice of the new data file; the mask is left with F10 and "yes".
-  auto r = run("<Enter> <Dump> <F10> \"y\" \"O\" <Dump> <Esc> \"E\" <Dump> <Esc> \"G\" <Dump> <Esc> \"P\" <Dump> <Esc>"
-               " \"Q\" \"y\"",
-               w.words());
+  auto r =
+      run("<Enter> <Dump> <F10> \"y\" \"O\" <Dump> <Esc> \"E\" <Dump> <Esc> \"G\" <Dump> <Esc> \"P\" <Dump> <Esc>"
+          " \"Q\" \"y\"",
+          w.words());
   EXPECT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(dumps.size(), 5u);
   const auto& mask = dumps[0];
   EXPECT_EQ(mask.row(2), Row().at(5, "Input data for the calculation of position with solar lines of position").str());
-  EXPECT_EQ(mask.row(6), Row().at(10, "Date          :           ").at(36, "21").at(38, " . ").at(41, " 6")
-                             .at(43, " . ").at(46, "2024").at(50, "    (day month year)").str());
-  EXPECT_EQ(mask.row(10), Row().at(10, "Time (UT1)    :           ").at(36, " 7").at(38, " h ").at(41, " 0")
-                              .at(43, " : ").at(46, " 0").at(48, "        ( hh . mm : ss)").str());
-  EXPECT_EQ(mask.row(11), Row().at(10, "Latitude      :           ").at(36, "54").at(38, " ° ").at(41, "30.00")
-                              .at(46, " ` ").at(49, "N").at(50, "    ( deg ° mm ` N/S)").str());
-  EXPECT_EQ(mask.row(12), Row().at(10, "Longitude     :          ").at(35, " 10").at(38, " ° ").at(41, "15.00")
-                              .at(46, " ` ").at(49, "E").at(50, "    ( deg ° mm ` E/W)").str());
+  EXPECT_EQ(mask.row(6), Row()
+                             .at(10, "Date          :           ")
+                             .at(36, "21")
+                             .at(38, " . ")
+                             .at(41, " 6")
+                             .at(43, " . ")
+                             .at(46, "2024")
+                             .at(50, "    (day month year)")
+                             .str());
+  EXPECT_EQ(mask.row(10), Row()
+                              .at(10, "Time (UT1)    :           ")
+                              .at(36, " 7")
+                              .at(38, " h ")
+                              .at(41, " 0")
+                              .at(43, " : ")
+                              .at(46, " 0")
+                              .at(48, "        ( hh . mm : ss)")
+                              .str());
+  EXPECT_EQ(mask.row(11), Row()
+                              .at(10, "Latitude      :           ")
+                              .at(36, "54")
+                              .at(38, " ° ")
+                              .at(41, "30.00")
+                              .at(46, " ` ")
+                              .at(49, "N")
+                              .at(50, "    ( deg ° mm ` N/S)")
+                              .str());
+  EXPECT_EQ(mask.row(12), Row()
+                              .at(10, "Longitude     :          ")
+                              .at(35, " 10")
+                              .at(38, " ° ")
+                              .at(41, "15.00")
+                              .at(46, " ` ")
+                              .at(49, "E")
+                              .at(50, "    ( deg ° mm ` E/W)")
+                              .str());
   EXPECT_EQ(mask.row(15), Row().at(10, "Speed         :                     ").at(46, "12.0").at(50, "   in kt").str());
   // Field texts shorter than the field are padded with "_" while the mask is edited.
   EXPECT_EQ(mask.row(16), Row().at(10, "Course        :                    ").at(45, "45.0_").at(50, "   in °").str());
   EXPECT_EQ(mask.row(17), Row().at(10, "Observer's heigth of eye :          ").at(46, "10.0").at(50, "   in m").str());
 
   // Output, Erase Pos.Line, Graphic and Print refused in the red notice box (rows 12..15).
-  const char* refused[4] = {" Output is not possible, because no inputs !",
-                            " Deleting of position lines not possible, because no inputs !",
-                            " Output is not possible, because no inputs !", " Output is not possible, because no inputs !"};
+  const char* refused[4] = {
+      " Output is not possible, because no inputs !", " Deleting of position lines not possible, because no inputs !",
+      " Output is not possible, because no inputs !", " Output is not possible, because no inputs !"};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const auto& d = dumps[static_cast<std::size_t>(i + 1)];
@@ -67,15 +96,23 @@ TEST_F(Start, EveryVoyageValueOutOfRangeIsRefusedWithItsHint) {
     const char* notice;  // the value reader's hint, or the notice of a hemisphere letter
   };
   const Case cases[] = {
-      {1, "31", "day (1..30)"},           {2, "13", "month (1..12)"},
-      {3, "1979", "year (1980..2050)"},   {3, "2051", "year (1980..2050)"},
-      {4, "24", "hour (0..23)"},          {5, "60", "minute (0..59)"},
-      {6, "60", "second (0..59)"},        {7, "90", "latitude [°] 0..89"},
-      {8, "60", "latitude ['] 0..59.99"}, {10, "180", "longitude [°] 0..179"},
-      {11, "-1", "longitude ['] 0..59.99"}, {13, "36", "speed (0..35) kt"},
-      {14, "361", "course (0..360) [°]"}, {15, "0.5", "observer's height of eye (1..35) meter"},
+      {1, "31", "day (1..30)"},
+      {2, "13", "month (1..12)"},
+      {3, "1979", "year (1980..2050)"},
+      {3, "2051", "year (1980..2050)"},
+      {4, "24", "hour (0..23)"},
+      {5, "60", "minute (0..59)"},
+      {6, "60", "second (0..59)"},
+      {7, "90", "latitude [°] 0..89"},
+      {8, "60", "latitude ['] 0..59.99"},
+      {10, "180", "longitude [°] 0..179"},
+      {11, "-1", "longitude ['] 0..59.99"},
+      {13, "36", "speed (0..35) kt"},
+      {14, "361", "course (0..360) [°]"},
+      {15, "0.5", "observer's height of eye (1..35) meter"},
       {15, "x", "observer's height of eye (1..35) meter"},
-      {9, "X", ">  Enter letter N/S  <"}, {12, "Q", ">  Enter letter E/W  <"},
+      {9, "X", ">  Enter letter N/S  <"},
+      {12, "Q", ">  Enter letter E/W  <"},
   };
   put("SONNEDAT.DAT", DataFile(0).bytes());
   for (const Case& c : cases) {
@@ -85,7 +122,8 @@ TEST_F(Start, EveryVoyageValueOutOfRangeIsRefusedWithItsHint) {
     auto r = run(keys + "<Ctrl-Y> \"" + c.text + "\" <F10> \"y\"", w.words());
     EXPECT_EQ(r.exit_code, 3) << "the program waits at the notice";
     ASSERT_EQ(dumps.size(), 1u);
-    const std::string notice = c.notice[0] == '>' ? std::string(c.notice) : "--> value in : " + std::string(c.notice) + " ◄";
+    const std::string notice =
+        c.notice[0] == '>' ? std::string(c.notice) : "--> value in : " + std::string(c.notice) + " ◄";
     EXPECT_NE(dumps[0].screen().find(notice), std::string::npos) << dumps[0].screen();
   }
 }
@@ -135,15 +173,15 @@ TEST_F(Start, FromAStoredDocumentEverythingWorksAtOnceAndQuitStoresTheNextDocume
   EXPECT_EQ(after.real(6, real_cell(off::RECZAHLE, 1, 1)), 50.25);
   EXPECT_EQ(after.real(6, real_cell(off::RECZAHLA, 0, 1)), 90.0);
   EXPECT_NEAR(after.real(6, real_cell(off::RECZAHLA, 1, 0)), 2.0 / 60, 1e-12);
-  EXPECT_NEAR(after.real(6, real_cell(off::RECZAHLA, 2, 2)), 2.0 / 60, 1e-9);   // fix latitude
-  EXPECT_NEAR(after.real(6, real_cell(off::RECZAHLA, 2, 3)), 1.0 / 60, 1e-9);   // fix longitude
-  EXPECT_EQ(after.real(6, real_cell(off::RECZAHLA, 2, 4)), 0.0);                // no circle error
-  EXPECT_EQ(after.real(6, real_cell(off::RECZAHLA, 2, 5)), 11.25);              // time of the last sight
+  EXPECT_NEAR(after.real(6, real_cell(off::RECZAHLA, 2, 2)), 2.0 / 60, 1e-9);    // fix latitude
+  EXPECT_NEAR(after.real(6, real_cell(off::RECZAHLA, 2, 3)), 1.0 / 60, 1e-9);    // fix longitude
+  EXPECT_EQ(after.real(6, real_cell(off::RECZAHLA, 2, 4)), 0.0);                 // no circle error
+  EXPECT_EQ(after.real(6, real_cell(off::RECZAHLA, 2, 5)), 11.25);               // time of the last sight
   EXPECT_NEAR(after.real(6, real_cell(off::RECZAHLA, 3, 0)), 26.5650512, 1e-6);  // direction
   EXPECT_NEAR(after.real(6, real_cell(off::RECZAHLA, 3, 1)), 2.2360680, 1e-6);   // distance
-  EXPECT_EQ(after.real(6, real_cell(off::RECZAHLA, 3, 2)), 1.0);                // ASL
-  EXPECT_EQ(after.real(6, real_cell(off::RECZAHLA, 3, 3)), 0.0);                // STLEX
-  EXPECT_EQ(after.real(6, real_cell(off::RECZAHLE, 4, 0)), 0.0);                // no ellipse
+  EXPECT_EQ(after.real(6, real_cell(off::RECZAHLA, 3, 2)), 1.0);                 // ASL
+  EXPECT_EQ(after.real(6, real_cell(off::RECZAHLA, 3, 3)), 0.0);                 // STLEX
+  EXPECT_EQ(after.real(6, real_cell(off::RECZAHLE, 4, 0)), 0.0);                 // no ellipse
   EXPECT_EQ(after.real(6, real_cell(off::RECTEMP, 0, 1)), 16.0);
   EXPECT_EQ(after.real(6, real_cell(off::RECTEMP, 1, 0)), 20.0);
   EXPECT_EQ(after.real(6, real_cell(off::RECTEMP, 0, 5)), 10.0);  // unused columns: 10 degC

@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "tests/rivaz/program/data_file.h"
-#include "tests/support/tmux_pane.h"
 #include "tests/rivaz/program/voyage.h"
+#include "tests/support/tmux_pane.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ TEST(RivazInATerminal, VoyageDataAndThreeSightsToTheResultScreenAndTheDocument) 
 
     // The voyage data, field by field: each field emptied (Ctrl-Y) and typed.
     const rivaztest::Voyage w;
-    const std::string fields[15] = {"21", "6", "2024", "7", "0", "0", "54", "30.00", "N", "10", "15.00", "E",
-                                    "12", "45", "10"};
+    const std::string fields[15] = {"21", "6",  "2024",  "7", "0",  "0",  "54", "30.00",
+                                    "N",  "10", "15.00", "E", "12", "45", "10"};
     for (const auto& f : fields) {
       pane.keys("C-y");
       pane.text(f);
@@ -93,8 +93,7 @@ TEST(RivazInATerminal, VoyageDataAndThreeSightsToTheResultScreenAndTheDocument) 
     const std::string screen = pane.capture();
     const std::string lat = rivaztest::angle(v.F[19][0], v.F[19][0] < 0 ? "S" : "N");
     const std::string lon = rivaztest::angle(v.F[20][0], v.F[20][0] < 0 ? "W" : "E");
-    EXPECT_NE(screen.find("Lat.:" + lat + " Fix adj.: " + rivaztest::fixed(v.F[16][0], 6, 2) + " °"),
-              std::string::npos)
+    EXPECT_NE(screen.find("Lat.:" + lat + " Fix adj.: " + rivaztest::fixed(v.F[16][0], 6, 2) + " °"), std::string::npos)
         << screen;
     EXPECT_NE(screen.find("Lon.:" + lon), std::string::npos) << screen;
     EXPECT_NE(screen.find("3. position line"), std::string::npos);

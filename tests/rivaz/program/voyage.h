@@ -25,7 +25,7 @@ struct Voyage {
   double lon_min = 15.0;
   char ew = 'E';
   double speed = 12, course = 45;
-  double eye = 10;                // the height of eye without a configuration file
+  double eye = 10;                       // the height of eye without a configuration file
   double error_nm = 3, error_dir = 200;  // where the true position lies from the dead reckoning
 
   double dr_time() const { return dr_h + dr_m / 60.0; }
@@ -87,8 +87,8 @@ inline std::string two(int n) {
 // Keys that open the highlighted row of the sight list, type the sight (temperatures left empty)
 // and end the editing with F10.
 inline std::string row_keys(const TypedSight& t) {
-  return "<Enter> " + quoted(two(t.h)) + " <Enter> " + quoted(two(t.m)) + " <Enter> " + quoted(two(t.s)) +
-         " <Enter> " + quoted(two(t.degrees)) + " <Enter> " + quoted(t.minutes) + " <F10>\n";
+  return "<Enter> " + quoted(two(t.h)) + " <Enter> " + quoted(two(t.m)) + " <Enter> " + quoted(two(t.s)) + " <Enter> " +
+         quoted(two(t.degrees)) + " <Enter> " + quoted(t.minutes) + " <F10>\n";
 }
 
 // Keys for the whole list from its first row: every sight, Down between them, then Esc and "yes,
