@@ -100,8 +100,8 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
         v.LT[cu] = d.RECTEMP(1, c);
         v.SN[cu] = d.RECSTNAME(0, c);
         v.ST_NAMEE[cu] = d.RECSTNAME(1, c);
-        v.F[2][cu] = d.RECZAHLE(0, c);
-        v.F[13][cu] = d.RECZAHLE(1, c);
+        v.F[feld::kTime][cu] = d.RECZAHLE(0, c);
+        v.F[feld::kSextantAltitude][cu] = d.RECZAHLE(1, c);
         const double Ka = d.RECZAHLE(1, c);
         if (letter == 'F') {
           const HMS diff = split_time(d.RECZAHLE(0, c) - d.RECZEIT());
@@ -120,22 +120,23 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
           for (std::size_t i = 0; i < row.size(); ++i) row[i] = cut(row[i], kSunLengths[i]);
         }
       } else {  // 'K': the compass cells, the same every time
-        v.F[12][0] = d.RECZAHLE(0, 0);
-        v.F[12][1] = d.RECZAHLE(0, 1);
-        v.F[13][0] = d.RECZAHLE(0, 2);
-        v.F[13][2] = d.RECZAHLE(0, 3);
-        v.F[2][0] = d.RECZAHLE(0, 4);
-        v.F[5][0] = d.RECZAHLA(0, 0);
-        v.F[12][2] = d.RECZAHLA(0, 1);
-        v.F[12][3] = d.RECZAHLA(0, 2);
-        v.F[12][4] = d.RECZAHLA(0, 3);
-        v.F[13][3] = d.RECZAHLA(0, 4);
-        v.F[13][4] = d.RECZAHLA(0, 5);
-        v.F[14][0] = d.RECZAHLA(1, 0);
+        feld::at(v.F, feld::kGyroCourse) = d.RECZAHLE(0, 0);
+        feld::at(v.F, feld::kGyroBearing) = d.RECZAHLE(0, 1);
+        feld::at(v.F, feld::kCompassCourse) = d.RECZAHLE(0, 2);
+        feld::at(v.F, feld::kVariation) = d.RECZAHLE(0, 3);
+        feld::at(v.F, feld::kBearingTime) = d.RECZAHLE(0, 4);
+        feld::at(v.F, feld::kTrueAzimuth) = d.RECZAHLA(0, 0);
+        feld::at(v.F, feld::kGyroError) = d.RECZAHLA(0, 1);
+        feld::at(v.F, feld::kGyroErrorLessSec) = d.RECZAHLA(0, 2);
+        feld::at(v.F, feld::kTrueCourse) = d.RECZAHLA(0, 3);
+        feld::at(v.F, feld::kCompassError) = d.RECZAHLA(0, 4);
+        feld::at(v.F, feld::kDeviation) = d.RECZAHLA(0, 5);
+        feld::at(v.F, feld::kSpeedErrorCorrection) = d.RECZAHLA(1, 0);
         // The readings in the order of the compass mask: gyro course, compass course, gyro
         // bearing, variation.
-        v.EINGABEKPDATEN = {reading_text(v.F[12][0]), reading_text(v.F[13][0]), reading_text(v.F[12][1]),
-                            reading_text(v.F[13][2])};
+        v.EINGABEKPDATEN = {
+            reading_text(feld::at(v.F, feld::kGyroCourse)), reading_text(feld::at(v.F, feld::kCompassCourse)),
+            reading_text(feld::at(v.F, feld::kGyroBearing)), reading_text(feld::at(v.F, feld::kVariation))};
         const double object = d.RECZAHLA(1, 1);
         if (object > 0.5 && object < 8.5) v.FALL = static_cast<char>('0' + Round(object));
         if (v.FALL == '2') v.SN[0] = d.RECSTNAME(0, 0);
@@ -144,27 +145,27 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
 
     // 5. The last sight's position, the fix and its error, the lines.
     const auto a = static_cast<std::size_t>(ASL);
-    v.F[0][a] = d.RECZAHLA(2, 0);
-    v.F[1][a] = d.RECZAHLA(2, 1);
+    v.F[feld::kDrLatitude][a] = d.RECZAHLA(2, 0);
+    v.F[feld::kDrLongitude][a] = d.RECZAHLA(2, 1);
     const std::size_t k = ASL <= 1 ? 3 : 0;
-    v.F[19][k] = d.RECZAHLA(2, 2);
-    v.F[20][k] = d.RECZAHLA(2, 3);
-    v.F[15][k] = d.RECZAHLA(2, 4);
-    v.F[16][k] = d.RECZAHLA(3, 0);
-    v.F[17][k] = d.RECZAHLA(3, 1);
-    v.F[2][a] = d.RECZAHLA(2, 5);
-    v.F[15][2] = d.RECZAHLE(4, 0);
-    v.F[15][4] = d.RECZAHLE(4, 1);
-    v.F[15][5] = d.RECZAHLE(4, 2);
-    if (v.F[15][2] > 0.0 && ASL > 1) ELLIPZ = 'J';
-    v.N[0][a] = v.F[0][a] < 0.0 ? 'S' : 'N';
-    v.N[1][a] = v.F[1][a] < 0.0 ? 'W' : 'E';
+    v.F[feld::kFixLatitude][k] = d.RECZAHLA(2, 2);
+    v.F[feld::kFixLongitude][k] = d.RECZAHLA(2, 3);
+    v.F[feld::kErrorFigures][k] = d.RECZAHLA(2, 4);
+    v.F[feld::kFixDirection][k] = d.RECZAHLA(3, 0);
+    v.F[feld::kFixDistance][k] = d.RECZAHLA(3, 1);
+    v.F[feld::kTime][a] = d.RECZAHLA(2, 5);
+    feld::at(v.F, feld::kAxisA) = d.RECZAHLE(4, 0);
+    feld::at(v.F, feld::kAxisB) = d.RECZAHLE(4, 1);
+    feld::at(v.F, feld::kGamma) = d.RECZAHLE(4, 2);
+    if (feld::at(v.F, feld::kAxisA) > 0.0 && ASL > 1) ELLIPZ = 'J';
+    v.N[0][a] = v.F[feld::kDrLatitude][a] < 0.0 ? 'S' : 'N';
+    v.N[1][a] = v.F[feld::kDrLongitude][a] < 0.0 ? 'W' : 'E';
     v.STLEX = stlex;
     for (int c = 0; c <= ASL - stlex; ++c) {
       const auto cu = static_cast<std::size_t>(c);
-      v.F[5][cu] = d.RECZAHLA(0, c);
-      v.F[14][cu] = d.RECZAHLA(1, c);
-      v.F[6][cu] = d.RECZAHLA(4, c);
+      v.F[feld::kAzimuth][cu] = d.RECZAHLA(0, c);
+      v.F[feld::kIntercept][cu] = d.RECZAHLA(1, c);
+      v.F[feld::kResidual][cu] = d.RECZAHLA(4, c);
     }
   }
 

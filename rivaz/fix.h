@@ -3,9 +3,10 @@
 // (circle error radius, error ellipse, residuals).
 //
 // The lines are given in the local plane around the dead-reckoning position of the last sight
-// (F[0][ASL], F[1][ASL]) by their azimuths F[5][k] and intercepts F[14][k] (degrees of arc; one
-// nautical mile is 1/60 degree). Because every line was computed from the dead-reckoning position
-// at its own time, the fix is a running fix for the time of the last sight.
+// (F[kDrLatitude][ASL], F[kDrLongitude][ASL]) by their azimuths F[kAzimuth][k] and intercepts
+// F[kIntercept][k] (degrees of arc; one nautical mile is 1/60 degree). Because every line was
+// computed from the dead-reckoning position at its own time, the fix is a running fix for the
+// time of the last sight.
 //
 // These routines compute and store; the result screen writes the values (rivaz/screens.h).
 #pragma once
@@ -30,16 +31,18 @@ double normalised_longitude(double longitude);
 // (0) or south (180) when there is no departure.
 double run_direction(double dphi, double dep);
 
-// Two-line fix (lines 0 and 1). Writes F[19][3] fix latitude, F[20][3] fix longitude (-180..180),
-// F[16][3] direction and F[17][3] distance (NM) from the dead-reckoning position to the fix,
-// F[15][2] := 0 (no error ellipse). Parallel lines (sin(Z2 - Z1) = 0) write nothing.
+// Two-line fix (lines 0 and 1), in the two-line fix column 3: writes F[kFixLatitude][3] fix
+// latitude, F[kFixLongitude][3] fix longitude (-180..180), F[kFixDirection][3] direction and
+// F[kFixDistance][3] distance (NM) from the dead-reckoning position to the fix, kAxisA := 0 (no
+// error ellipse). Parallel lines (sin(Z2 - Z1) = 0) write nothing.
 FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v);
 
 // Least-squares fix of the active lines k = 0 .. ASL - STLEX, with sigma 0.7' for the sun
-// (MENUE 'S') and 1.1' for stars ('F'). Writes F[19][0], F[20][0] (-180..180), F[16][0],
-// F[17][0], F[15][0] circle error radius (NM); with three or more active lines the ellipse
-// F[15][2] a, F[15][4] b (NM), F[15][5] gamma (bearing of the a-axis, degrees) and ELLIPZ := 'J',
-// otherwise F[15][2] := 0; with four or more the residuals F[6][k] (degrees). Degenerate cases:
+// (MENUE 'S') and 1.1' for stars ('F'), in the least-squares fix column 0: writes
+// F[kFixLatitude][0], F[kFixLongitude][0] (-180..180), F[kFixDirection][0], F[kFixDistance][0],
+// F[kErrorFigures][0] circle error radius (NM); with three or more active lines the ellipse
+// kAxisA a, kAxisB b (NM), kGamma (bearing of the a-axis, degrees) and ELLIPZ := 'J', otherwise
+// kAxisA := 0; with four or more the residuals F[kResidual][k] (degrees). Degenerate cases:
 // G = 0 is refused (Parallel, nothing written); a circle (W = 0) has gamma 0; C = 0 gives the
 // limiting axis (gamma 90 when the lines run east-west, 0 when they run north-south).
 FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ);

@@ -8,6 +8,8 @@
 #include "uikit/writers.h"
 #include "uikit/zeichnen.h"
 
+namespace feld = navcore::feld;
+
 namespace rivaz {
 
 using navcore::pascal::Pad;
@@ -27,11 +29,11 @@ void write_at(uikit::Kit& k, int x, int y, std::string_view text) {
 
 // Latitude, longitude, direction and distance of the fix in column c into the fix box.
 void write_fix_position(uikit::Kit& k, const navcore::STELVAR& v, int c) {
-  const double lat = v.F[19][c], lon = v.F[20][c];
+  const double lat = v.F[feld::kFixLatitude][c], lon = v.F[feld::kFixLongitude][c];
   uikit::GRADAUSGABE(k, 42, 6, lat, letter(latitude_letter(lat)));
   uikit::GRADAUSGABE(k, 42, 7, lon, letter(longitude_letter(lon)));
-  write_at(k, 59, 6, "Fix adj.: " + Str(v.F[16][c], 6, 2) + " \xF8");
-  write_at(k, 69, 7, Str(v.F[17][c], 6, 2) + " NM");
+  write_at(k, 59, 6, "Fix adj.: " + Str(v.F[feld::kFixDirection][c], 6, 2) + " \xF8");
+  write_at(k, 69, 7, Str(v.F[feld::kFixDistance][c], 6, 2) + " NM");
 }
 
 FixStatus refused(uikit::Kit& k, navcore::STELVAR& v) {
@@ -45,9 +47,9 @@ FixStatus refused(uikit::Kit& k, navcore::STELVAR& v) {
 void SCHREIB_STL(uikit::Kit& k, navcore::STELVAR& v, int x, int y, int line, char MENUE) {
   if (MENUE == 'S') v.SN[line] = " position line ";
   write_at(k, x, y + line, Str(static_cast<long long>(line) + 1) + "." + Pad(v.SN[line], 15) + " ");
-  uikit::GRADAUSGABE(k, x + 21, y + line, v.F[5][line], " ");
-  uikit::GRADAUSGABE(k, x + 37, y + line, v.F[14][line], " ");
-  if (v.F[14][line] < 0) write_at(k, x + 37, y + line, "-");
+  uikit::GRADAUSGABE(k, x + 21, y + line, v.F[feld::kAzimuth][line], " ");
+  uikit::GRADAUSGABE(k, x + 37, y + line, v.F[feld::kIntercept][line], " ");
+  if (v.F[feld::kIntercept][line] < 0) write_at(k, x + 37, y + line, "-");
 }
 
 void AUSGABE(uikit::Kit& k, navcore::STELVAR& v, int ASL, int STLEX) {
@@ -62,13 +64,13 @@ void AUSGABE(uikit::Kit& k, navcore::STELVAR& v, int ASL, int STLEX) {
 
   write_at(k, 6, 2, "Output of " + Str(static_cast<long long>(ASL) + 1) + " lines of position at \xCD\xCD>");
   write_at(k, 49, 2, "UT1 : ");
-  uikit::ZEITAUSGABE(k, 54, 2, v.F[2][ASL]);
+  uikit::ZEITAUSGABE(k, 54, 2, v.F[feld::kTime][ASL]);
 
   k.scr.FRAMEWINDOW(2, 4, 33, 9, box, kBoxTitle, " Dead reckoning position ");
   write_at(k, 6, 6, "Lat.: ");
-  uikit::GRADAUSGABE(k, 12, 6, v.F[0][ASL], letter(v.N[0][ASL]));
+  uikit::GRADAUSGABE(k, 12, 6, v.F[feld::kDrLatitude][ASL], letter(v.N[0][ASL]));
   write_at(k, 6, 7, "Lon.: ");
-  uikit::GRADAUSGABE(k, 12, 7, v.F[1][ASL], letter(v.N[1][ASL]));
+  uikit::GRADAUSGABE(k, 12, 7, v.F[feld::kDrLongitude][ASL], letter(v.N[1][ASL]));
 
   k.scr.FRAMEWINDOW(34, 4, 79, 9, box, kBoxTitle, " Fix position ");
   write_at(k, 37, 6, "Lat.: ");
@@ -87,16 +89,18 @@ void write_two_line_fix(uikit::Kit& k, const navcore::STELVAR& v) { write_fix_po
 void write_least_squares_fix(uikit::Kit& k, const navcore::STELVAR& v, int ASL, int STLEX) {
   const int m = ASL - STLEX;
   write_fix_position(k, v, 0);
-  write_at(k, 37, 8, "Circle error radius: " + Str(v.F[15][0], 3, 2) + " NM");
+  write_at(k, 37, 8, "Circle error radius: " + Str(v.F[feld::kErrorFigures][0], 3, 2) + " NM");
   if (m >= 2) {
     write_at(k, 6, 21,
-             "axis a: " + Str(v.F[15][2], 5, 2) + " NM   " + "axis b: " + Str(v.F[15][4], 5, 2) + " NM   " +
-                 "gamma : " + Str(v.F[15][5], 5, 2) + " \xF8");
+             "axis a: " + Str(feld::at(v.F, feld::kAxisA), 5, 2) + " NM   " +
+                 "axis b: " + Str(feld::at(v.F, feld::kAxisB), 5, 2) + " NM   " +
+                 "gamma : " + Str(feld::at(v.F, feld::kGamma), 5, 2) + " \xF8");
   }
   if (m >= 3) {
     write_at(k, 63, 11, " Error to");
     write_at(k, 63, 12, " position");
-    for (int line = 0; line <= m; ++line) write_at(k, 63, 13 + line, Str(v.F[6][line] * 60.0, 6, 2) + " NM");
+    for (int line = 0; line <= m; ++line)
+      write_at(k, 63, 13 + line, Str(v.F[feld::kResidual][line] * 60.0, 6, 2) + " NM");
   }
 }
 
@@ -119,7 +123,7 @@ FixStatus show_results(uikit::Kit& k, navcore::STELVAR& v) {
 }
 
 FixStatus refix_after_erase(uikit::Kit& k, navcore::STELVAR& v) {
-  v.F[19][0] = 0.0;
+  v.F[feld::kFixLatitude][0] = 0.0;
   const FixStatus status = ZUFAELLIGER_FEHLER(k, v, v.ASL, v.STLEX, v.ELIPZ);
   return status == FixStatus::Ok ? status : refused(k, v);
 }

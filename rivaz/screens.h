@@ -26,8 +26,8 @@ void AUSGABE(uikit::Kit& k, navcore::STELVAR& v, int ASL, int STLEX);
 
 // SCHREIB_STL: row y + line of the table, from column x: the number, the line's name SN[line]
 // right-aligned in 15 (" position line " for MENUE 'S', which it also puts into SN), the azimuth
-// F[5][line] at x + 21, the intercept F[14][line] at x + 37 with "-" over the first place of its
-// degrees when it is negative.
+// F[kAzimuth][line] at x + 21, the intercept F[kIntercept][line] at x + 37 with "-" over the
+// first place of its degrees when it is negative.
 void SCHREIB_STL(uikit::Kit& k, navcore::STELVAR& v, int x, int y, int line, char MENUE);
 
 // The two-line fix (column 3) into the fix box: latitude and longitude at column 42 of rows 6 and

@@ -10,6 +10,8 @@
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
 
+namespace feld = navcore::feld;
+
 namespace rivaz {
 
 using navcore::pascal::Str;
@@ -147,8 +149,8 @@ void SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int 
     const double s = read_field(k, row, SP, LI, kSecond, " (0..59)", 0, 59);
     const double d = read_field(k, row, SP, LI, kDegrees, " (8..70)", 8, 80);
     const double mm = read_field(k, row, SP, LI, kMinutes, "  (0..59.99)", 0, 59.99);
-    v.F[2][c] = navcore::ZEITDEZ(h, m, s);
-    v.F[13][c] = navcore::GRAD(d, mm);
+    v.F[feld::kTime][c] = navcore::ZEITDEZ(h, m, s);
+    v.F[feld::kSextantAltitude][c] = navcore::GRAD(d, mm);
     v.WT[c] = read_temperature(k, row, SP, LI, kWater, "(-10..+40)", -10, 40);
     v.LT[c] = read_temperature(k, row, SP, LI, kAir, "(-20..+60)", -20, 60);
     if (TEST_RIVAZ(k, v, r)) return;

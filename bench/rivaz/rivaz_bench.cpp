@@ -15,6 +15,8 @@
 #include "navcore/stelvar.h"
 #include "rivaz/computation.h"
 
+namespace feld = navcore::feld;
+
 extern char** environ;
 
 namespace {
@@ -85,8 +87,8 @@ void BM_KaTimeEightSights(benchmark::State& state) {
   base.BG = 54.5, base.LG = 10.25, base.VS = 12, base.RWK = 45, base.AH = 10;
   base.ASL = 7;
   for (int s = 0; s < 8; ++s) {
-    base.F[2][s] = 7.5 + s;
-    base.F[13][s] = 40.0 + s;
+    base.F[feld::kTime][s] = 7.5 + s;
+    base.F[feld::kSextantAltitude][s] = 40.0 + s;
     base.WT[s] = base.LT[s] = 10.0;
     base.ST_NAMEE[s] = " " + std::to_string(s + 1) + ". pos.line ";
   }
@@ -94,7 +96,7 @@ void BM_KaTimeEightSights(benchmark::State& state) {
     navcore::STELVAR v = base;
     rivaz::reduce_sights(v);
     benchmark::DoNotOptimize(rivaz::compute_fix(v));
-    benchmark::DoNotOptimize(v.F[19][0]);
+    benchmark::DoNotOptimize(v.F[feld::kFixLatitude][0]);
   }
 }
 BENCHMARK(BM_KaTimeEightSights)->Unit(benchmark::kMicrosecond);

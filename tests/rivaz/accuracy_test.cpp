@@ -13,6 +13,8 @@
 #include "rivaz/computation.h"
 #include "sky_oracle.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 struct Voyage {
@@ -93,8 +95,8 @@ TEST(FixAccuracy, AgainstTheRealSky) {
       auto sight = oracle::sun_sight(w.year, w.month, w.day, times[s], lat, lon, w.eye, w.temperature);
       // Typed as the mask takes it: whole degrees and minutes with two decimals.
       double minutes = std::round(sight.sextant_altitude * 60 * 100) / 100;
-      v.F[2][s] = times[s];
-      v.F[13][s] = minutes / 60;
+      v.F[feld::kTime][s] = times[s];
+      v.F[feld::kSextantAltitude][s] = minutes / 60;
       v.WT[s] = v.LT[s] = w.temperature;
       v.ST_NAMEE[s] = "line";
       double hc = 0;
@@ -105,7 +107,7 @@ TEST(FixAccuracy, AgainstTheRealSky) {
     const int k = v.ASL == 1 ? 3 : 0;
     double lat = 0, lon = 0;
     true_position(w, t0, times.back(), lat, lon);
-    double miss = oracle::distance_nm(lat, lon, v.F[19][k], v.F[20][k]);
+    double miss = oracle::distance_nm(lat, lon, v.F[feld::kFixLatitude][k], v.F[feld::kFixLongitude][k]);
     misses.push_back(miss);
     std::printf("  %d-%02d-%02d %7.2f %8.2f  %d sights  miss %.2f NM\n", w.year, w.month, w.day, w.lat, w.lon, w.sights,
                 miss);

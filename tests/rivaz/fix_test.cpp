@@ -7,6 +7,8 @@
 
 #include "navcore/funktion.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using navcore::RAD;
@@ -22,11 +24,11 @@ navcore::STELVAR with_lines(const std::vector<Line>& lines, double phi0, double 
   v.MENUE = menue;
   v.ASL = static_cast<int>(lines.size()) - 1;
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    v.F[5][k] = lines[k].azimuth;
-    v.F[14][k] = lines[k].intercept / 60.0;
+    v.F[feld::kAzimuth][k] = lines[k].azimuth;
+    v.F[feld::kIntercept][k] = lines[k].intercept / 60.0;
   }
-  v.F[0][v.ASL] = phi0;
-  v.F[1][v.ASL] = lambda0;
+  v.F[feld::kDrLatitude][v.ASL] = phi0;
+  v.F[feld::kDrLongitude][v.ASL] = lambda0;
   return v;
 }
 
@@ -34,19 +36,19 @@ TEST(AnalyticFix, TwoLinesAtRightAngles) {
   // Z1 = 0, Z2 = 90, d1 = 2', d2 = 1' at the equator: 2' north and 1' east.
   auto v = with_lines({{0, 2}, {90, 1}}, 0, 0);
   ASSERT_EQ(rivaz::ANALYTISCHER_ORT_RECHNEN(v), FixStatus::Ok);
-  EXPECT_NEAR(v.F[19][3], 2.0 / 60, 1e-12);
-  EXPECT_NEAR(v.F[20][3], 1.0 / 60, 1e-12);
-  EXPECT_NEAR(v.F[16][3], 26.57, 0.005);
-  EXPECT_NEAR(v.F[17][3], 2.24, 0.005);
-  EXPECT_EQ(v.F[15][2], 0.0);
+  EXPECT_NEAR(v.F[feld::kFixLatitude][3], 2.0 / 60, 1e-12);
+  EXPECT_NEAR(v.F[feld::kFixLongitude][3], 1.0 / 60, 1e-12);
+  EXPECT_NEAR(v.F[feld::kFixDirection][3], 26.57, 0.005);
+  EXPECT_NEAR(v.F[feld::kFixDistance][3], 2.24, 0.005);
+  EXPECT_EQ(feld::at(v.F, feld::kAxisA), 0.0);
 }
 
 TEST(AnalyticFix, NegativeInterceptsMoveAwayFromTheSun) {
   auto v = with_lines({{0, -2}, {90, -1}}, 0, 0);
   ASSERT_EQ(rivaz::ANALYTISCHER_ORT_RECHNEN(v), FixStatus::Ok);
-  EXPECT_NEAR(v.F[19][3], -2.0 / 60, 1e-12);
-  EXPECT_NEAR(v.F[20][3], -1.0 / 60, 1e-12);
-  EXPECT_NEAR(v.F[16][3], 180 + 26.57, 0.005);
+  EXPECT_NEAR(v.F[feld::kFixLatitude][3], -2.0 / 60, 1e-12);
+  EXPECT_NEAR(v.F[feld::kFixLongitude][3], -1.0 / 60, 1e-12);
+  EXPECT_NEAR(v.F[feld::kFixDirection][3], 180 + 26.57, 0.005);
 }
 
 TEST(AnalyticFix, DegenerateCases) {
@@ -54,42 +56,43 @@ TEST(AnalyticFix, DegenerateCases) {
   for (double z2 : {30.0, 210.0}) {
     SCOPED_TRACE(z2);
     auto v = with_lines({{30, 1}, {z2, 2}}, 50, 10);
-    v.F[19][3] = -99;
+    v.F[feld::kFixLatitude][3] = -99;
     EXPECT_EQ(rivaz::ANALYTISCHER_ORT_RECHNEN(v), FixStatus::Parallel);
-    EXPECT_EQ(v.F[19][3], -99);
+    EXPECT_EQ(v.F[feld::kFixLatitude][3], -99);
   }
   // A fix due north and due south of the dead-reckoning position.
   auto n = with_lines({{0, 3}, {90, 0}}, 40, -20);
   ASSERT_EQ(rivaz::ANALYTISCHER_ORT_RECHNEN(n), FixStatus::Ok);
-  EXPECT_NEAR(n.F[16][3], 0.0, 1e-9);
-  EXPECT_NEAR(n.F[17][3], 3.0, 1e-9);
+  EXPECT_NEAR(n.F[feld::kFixDirection][3], 0.0, 1e-9);
+  EXPECT_NEAR(n.F[feld::kFixDistance][3], 3.0, 1e-9);
   auto s = with_lines({{0, -3}, {90, 0}}, 40, -20);
   ASSERT_EQ(rivaz::ANALYTISCHER_ORT_RECHNEN(s), FixStatus::Ok);
-  EXPECT_NEAR(s.F[16][3], 180.0, 1e-9);
+  EXPECT_NEAR(s.F[feld::kFixDirection][3], 180.0, 1e-9);
 }
 
 TEST(AnalyticFix, CrossingTheDateLineAndTheEquatorFollowsTheFix) {
   // 3' east of 179 59.0 E is 179 58.0 W (times 1/cos phi at 0.01 degrees north: nearly 1).
   auto v = with_lines({{90, 3}, {0, -1.2}}, 0.01, 179.0 + 59.0 / 60);
   ASSERT_EQ(rivaz::ANALYTISCHER_ORT_RECHNEN(v), FixStatus::Ok);
-  EXPECT_LT(v.F[20][3], -179.9);
-  EXPECT_EQ(rivaz::longitude_letter(v.F[20][3]), 'W');
-  EXPECT_LT(v.F[19][3], 0);
-  EXPECT_EQ(rivaz::latitude_letter(v.F[19][3]), 'S');
+  EXPECT_LT(v.F[feld::kFixLongitude][3], -179.9);
+  EXPECT_EQ(rivaz::longitude_letter(v.F[feld::kFixLongitude][3]), 'W');
+  EXPECT_LT(v.F[feld::kFixLatitude][3], 0);
+  EXPECT_EQ(rivaz::latitude_letter(v.F[feld::kFixLatitude][3]), 'S');
 }
 
 // The least-squares fix must make the sum of squared residuals stationary: the residual vector is
 // orthogonal to both unit directions.
 void expect_least_squares(const navcore::STELVAR& v, int m) {
-  double phi0 = v.F[0][v.ASL];
-  double dphi = v.F[19][0] - phi0;
-  double dlambda = v.F[20][0] - v.F[1][v.ASL];
+  double phi0 = v.F[feld::kDrLatitude][v.ASL];
+  double dphi = v.F[feld::kFixLatitude][0] - phi0;
+  double dlambda = v.F[feld::kFixLongitude][0] - v.F[feld::kDrLongitude][v.ASL];
   double e = dlambda * std::cos(RAD(phi0 + dphi / 2));
   double gn = 0, ge = 0;
   for (int k = 0; k <= m; ++k) {
-    double r = std::cos(RAD(v.F[5][k])) * dphi + std::sin(RAD(v.F[5][k])) * e - v.F[14][k];
-    gn += r * std::cos(RAD(v.F[5][k]));
-    ge += r * std::sin(RAD(v.F[5][k]));
+    double r = std::cos(RAD(v.F[feld::kAzimuth][k])) * dphi + std::sin(RAD(v.F[feld::kAzimuth][k])) * e -
+               v.F[feld::kIntercept][k];
+    gn += r * std::cos(RAD(v.F[feld::kAzimuth][k]));
+    ge += r * std::sin(RAD(v.F[feld::kAzimuth][k]));
   }
   EXPECT_NEAR(gn, 0, 1e-12);
   EXPECT_NEAR(ge, 0, 1e-12);
@@ -101,13 +104,13 @@ TEST(LeastSquaresFix, SymmetricLinesCancel) {
   auto v = with_lines({{0, 2}, {120, 2}, {240, 2}}, 45, 10);
   char ellipz = 0;
   ASSERT_EQ(rivaz::ZUFAELLIGER_FEHLER_RECHNEN(v, 2, 0, ellipz), FixStatus::Ok);
-  EXPECT_NEAR(v.F[19][0], 45, 1e-12);
-  EXPECT_NEAR(v.F[20][0], 10, 1e-12);
-  EXPECT_NEAR(v.F[17][0], 0, 1e-9);
-  EXPECT_NEAR(v.F[15][0], 0.808, 0.0005);
+  EXPECT_NEAR(v.F[feld::kFixLatitude][0], 45, 1e-12);
+  EXPECT_NEAR(v.F[feld::kFixLongitude][0], 10, 1e-12);
+  EXPECT_NEAR(v.F[feld::kFixDistance][0], 0, 1e-9);
+  EXPECT_NEAR(v.F[feld::kErrorFigures][0], 0.808, 0.0005);
   EXPECT_EQ(ellipz, 'J');
-  EXPECT_NEAR(v.F[15][2], v.F[15][4], 1e-9);
-  EXPECT_TRUE(std::isfinite(v.F[15][5]));
+  EXPECT_NEAR(feld::at(v.F, feld::kAxisA), feld::at(v.F, feld::kAxisB), 1e-9);
+  EXPECT_TRUE(std::isfinite(feld::at(v.F, feld::kGamma)));
 }
 
 TEST(LeastSquaresFix, EllipseAxisIsTheWeakDirection) {
@@ -131,20 +134,20 @@ TEST(LeastSquaresFix, EllipseAxisIsTheWeakDirection) {
     // Normal matrix in (north, east).
     double A = 0, B = 0, C = 0;
     for (int k = 0; k <= m; ++k) {
-      double cz = std::cos(RAD(v.F[5][k])), sz = std::sin(RAD(v.F[5][k]));
+      double cz = std::cos(RAD(v.F[feld::kAzimuth][k])), sz = std::sin(RAD(v.F[feld::kAzimuth][k]));
       A += cz * cz, B += sz * sz, C += cz * sz;
     }
     double W = std::sqrt((A - B) * (A - B) + 4 * C * C);
     double lmin = (A + B - W) / 2;
-    double g = RAD(v.F[15][5]);
+    double g = RAD(feld::at(v.F, feld::kGamma));
     // The a-axis bearing is an eigenvector of the smallest eigenvalue.
     double un = std::cos(g), ue = std::sin(g);
     EXPECT_NEAR(A * un + C * ue, lmin * un, 1e-9);
     EXPECT_NEAR(C * un + B * ue, lmin * ue, 1e-9);
-    EXPECT_GE(v.F[15][2], v.F[15][4]);
-    EXPECT_NEAR(v.F[15][2], 1.5 * 0.7 / std::sqrt(lmin), 1e-9);
-    EXPECT_GE(v.F[15][5], 0);
-    EXPECT_LT(v.F[15][5], 360);
+    EXPECT_GE(feld::at(v.F, feld::kAxisA), feld::at(v.F, feld::kAxisB));
+    EXPECT_NEAR(feld::at(v.F, feld::kAxisA), 1.5 * 0.7 / std::sqrt(lmin), 1e-9);
+    EXPECT_GE(feld::at(v.F, feld::kGamma), 0);
+    EXPECT_LT(feld::at(v.F, feld::kGamma), 360);
   }
 }
 
@@ -154,12 +157,12 @@ TEST(LeastSquaresFix, ResidualsFromFourLinesAndErasedLinesDoNotCount) {
   // The fifth line is erased (STLEX = 1): its large intercept must not move the fix.
   ASSERT_EQ(rivaz::ZUFAELLIGER_FEHLER_RECHNEN(v, 4, 1, ellipz), FixStatus::Ok);
   // North: the lines of azimuth 0 and 180 put the fix 1' north and 0.5' south: 0.25' north.
-  EXPECT_NEAR((v.F[19][0] - 10) * 60, 0.25, 1e-9);
+  EXPECT_NEAR((v.F[feld::kFixLatitude][0] - 10) * 60, 0.25, 1e-9);
   for (int k = 0; k <= 3; ++k) {
-    double cz = std::cos(RAD(v.F[5][k])), sz = std::sin(RAD(v.F[5][k]));
-    double dphi = v.F[19][0] - 10;
-    double e = (v.F[20][0] - 10) * std::cos(RAD(10 + dphi / 2));
-    EXPECT_NEAR(v.F[6][k], cz * dphi + sz * e - v.F[14][k], 1e-12) << k;
+    double cz = std::cos(RAD(v.F[feld::kAzimuth][k])), sz = std::sin(RAD(v.F[feld::kAzimuth][k]));
+    double dphi = v.F[feld::kFixLatitude][0] - 10;
+    double e = (v.F[feld::kFixLongitude][0] - 10) * std::cos(RAD(10 + dphi / 2));
+    EXPECT_NEAR(v.F[feld::kResidual][k], cz * dphi + sz * e - v.F[feld::kIntercept][k], 1e-12) << k;
   }
 }
 
@@ -169,21 +172,21 @@ TEST(LeastSquaresFix, StarSightsUseTheLargerSingleLineError) {
   char e1 = 0, e2 = 0;
   rivaz::ZUFAELLIGER_FEHLER_RECHNEN(sun, 2, 0, e1);
   rivaz::ZUFAELLIGER_FEHLER_RECHNEN(star, 2, 0, e2);
-  EXPECT_NEAR(star.F[15][0] / sun.F[15][0], 1.1 / 0.7, 1e-12);
+  EXPECT_NEAR(star.F[feld::kErrorFigures][0] / sun.F[feld::kErrorFigures][0], 1.1 / 0.7, 1e-12);
 }
 
 TEST(LeastSquaresFix, TwoActiveLinesHaveNoEllipseAndParallelLinesAreRefused) {
   auto v = with_lines({{0, 2}, {90, 1}, {45, 10}}, 0, 0);
   char ellipz = 'N';
   ASSERT_EQ(rivaz::ZUFAELLIGER_FEHLER_RECHNEN(v, 2, 1, ellipz), FixStatus::Ok);
-  EXPECT_EQ(v.F[15][2], 0.0);
+  EXPECT_EQ(feld::at(v.F, feld::kAxisA), 0.0);
   EXPECT_EQ(ellipz, 'N');
-  EXPECT_NEAR(v.F[19][0], 2.0 / 60, 1e-12);  // the same fix as the analytic method
+  EXPECT_NEAR(v.F[feld::kFixLatitude][0], 2.0 / 60, 1e-12);  // the same fix as the analytic method
 
   auto p = with_lines({{60, 1}, {240, 2}, {60, -1}}, 0, 0);
-  p.F[19][0] = -99;
+  p.F[feld::kFixLatitude][0] = -99;
   EXPECT_EQ(rivaz::ZUFAELLIGER_FEHLER_RECHNEN(p, 2, 0, ellipz), FixStatus::Parallel);
-  EXPECT_EQ(p.F[19][0], -99);
+  EXPECT_EQ(p.F[feld::kFixLatitude][0], -99);
 }
 
 }  // namespace

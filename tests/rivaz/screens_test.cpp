@@ -15,6 +15,8 @@
 #include "tests/rivaz/screen_row.h"
 #include "tests/uikit/kit_fixture.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 class ResultScreen : public kittest::KitRun {
@@ -40,10 +42,10 @@ class ResultScreen : public kittest::KitRun {
 // position 0 N 0 E at 10:30 UT1: the fix lies 2' north and 1' east, 26.57 degrees and 2.24 NM away.
 void two_line_example(navcore::STELVAR& v) {
   v.ASL = 1;
-  v.F[2][1] = 10.5;
-  v.F[0][1] = 0, v.F[1][1] = 0, v.N[0][1] = 'N', v.N[1][1] = 'E';
-  v.F[5][0] = 0, v.F[14][0] = 2.0 / 60;
-  v.F[5][1] = 90, v.F[14][1] = 1.0 / 60;
+  v.F[feld::kTime][1] = 10.5;
+  v.F[feld::kDrLatitude][1] = 0, v.F[feld::kDrLongitude][1] = 0, v.N[0][1] = 'N', v.N[1][1] = 'E';
+  v.F[feld::kAzimuth][0] = 0, v.F[feld::kIntercept][0] = 2.0 / 60;
+  v.F[feld::kAzimuth][1] = 90, v.F[feld::kIntercept][1] = 1.0 / 60;
 }
 
 TEST_F(ResultScreen, TwoLinesGiveTheAnalyticFixInTheFixBox) {
@@ -114,9 +116,9 @@ TEST_F(ResultScreen, ThreeLinesApartGiveTheCircleErrorAndACircularEllipse) {
   // circle error radius 0.7' * sqrt(3 / 2.25) = 0.808 NM, the ellipse a circle of
   // 1.5 * 0.7' * sqrt(3 / 4.5) = 0.857 NM.
   v.ASL = 2;
-  v.F[2][2] = 14.25;
-  v.F[0][2] = -33.5, v.F[1][2] = -70.75, v.N[0][2] = 'S', v.N[1][2] = 'W';
-  for (int k = 0; k < 3; ++k) v.F[5][k] = 120.0 * k, v.F[14][k] = 0;
+  v.F[feld::kTime][2] = 14.25;
+  v.F[feld::kDrLatitude][2] = -33.5, v.F[feld::kDrLongitude][2] = -70.75, v.N[0][2] = 'S', v.N[1][2] = 'W';
+  for (int k = 0; k < 3; ++k) v.F[feld::kAzimuth][k] = 120.0 * k, v.F[feld::kIntercept][k] = 0;
   ASSERT_EQ(rivaz::show_results(*kit, v), rivaz::FixStatus::Ok);
   using rivaztest::Row;
   const Row boxes = Row().at(2, "│").at(33, "│").at(34, "│").at(79, "│");
@@ -160,7 +162,7 @@ TEST_F(ResultScreen, ThreeLinesApartGiveTheCircleErrorAndACircularEllipse) {
 
 TEST_F(ResultScreen, ANegativeInterceptShowsItsSignOverTheDegrees) {
   two_line_example(v);
-  v.F[14][1] = -0.05;
+  v.F[feld::kIntercept][1] = -0.05;
   rivaz::AUSGABE(*kit, v, v.ASL, v.STLEX);
   EXPECT_EQ(text(43, 14, 16), "- 0 °   3.00 `  ");
   EXPECT_EQ(text(43, 13, 16), "  0 °   2.00 `  ");
@@ -177,7 +179,7 @@ LeastSquares solve(const navcore::STELVAR& v, int m) {
   const long double pi = 3.14159265358979323846264338327950288L;
   long double A = 0, B = 0, C = 0, D = 0, E = 0;
   for (int k = 0; k <= m; ++k) {
-    const long double z = v.F[5][k] * pi / 180, d = v.F[14][k];
+    const long double z = v.F[feld::kAzimuth][k] * pi / 180, d = v.F[feld::kIntercept][k];
     A += std::cos(z) * std::cos(z), B += std::sin(z) * std::sin(z), C += std::cos(z) * std::sin(z);
     D += std::cos(z) * d, E += std::sin(z) * d;
   }
@@ -186,8 +188,8 @@ LeastSquares solve(const navcore::STELVAR& v, int m) {
   s.dphi = (D * B - C * E) / G;
   s.e = (A * E - C * D) / G;
   for (int k = 0; k <= m; ++k) {
-    const long double z = v.F[5][k] * pi / 180;
-    s.residual[k] = std::cos(z) * s.dphi + std::sin(z) * s.e - v.F[14][k];
+    const long double z = v.F[feld::kAzimuth][k] * pi / 180;
+    s.residual[k] = std::cos(z) * s.dphi + std::sin(z) * s.e - v.F[feld::kIntercept][k];
   }
   return s;
 }
@@ -200,10 +202,10 @@ std::string nm(long double degrees) {
 
 void five_lines(navcore::STELVAR& v) {
   v.ASL = 4;
-  v.F[2][4] = 12.0;
-  v.F[0][4] = 45.0, v.F[1][4] = -8.0, v.N[0][4] = 'N', v.N[1][4] = 'W';
+  v.F[feld::kTime][4] = 12.0;
+  v.F[feld::kDrLatitude][4] = 45.0, v.F[feld::kDrLongitude][4] = -8.0, v.N[0][4] = 'N', v.N[1][4] = 'W';
   const double az[5] = {20, 100, 160, 250, 320}, dh[5] = {2.1, -1.3, 0.4, 3.2, -2.6};
-  for (int k = 0; k < 5; ++k) v.F[5][k] = az[k], v.F[14][k] = dh[k] / 60;
+  for (int k = 0; k < 5; ++k) v.F[feld::kAzimuth][k] = az[k], v.F[feld::kIntercept][k] = dh[k] / 60;
 }
 
 TEST_F(ResultScreen, FourOrMoreLinesShowTheirResidualsBesideThem) {
@@ -231,7 +233,9 @@ TEST_F(ResultScreen, AnErasedLineLeavesTheHeaderAndDropsOutOfTheTableAndTheFix) 
   EXPECT_EQ(text(6, 2, 36), "Output of 5 lines of position at ══>");
   // The fix of the four remaining lines, with their residuals beside them.
   navcore::STELVAR four = original;
-  for (int k = 1; k < 4; ++k) four.F[5][k] = original.F[5][k + 1], four.F[14][k] = original.F[14][k + 1];
+  for (int k = 1; k < 4; ++k)
+    four.F[feld::kAzimuth][k] = original.F[feld::kAzimuth][k + 1],
+    four.F[feld::kIntercept][k] = original.F[feld::kIntercept][k + 1];
   const LeastSquares s = solve(four, 3);
   using rivaztest::Row;
   const char* azimuth[4] = {" 20 °   0.00 `  ", "160 °   0.00 `  ", "250 °   0.00 `  ", "320 °   0.00 `  "};
@@ -247,17 +251,17 @@ TEST_F(ResultScreen, AnErasedLineLeavesTheHeaderAndDropsOutOfTheTableAndTheFix) 
                                .str());
   }
   EXPECT_EQ(row(17), Row().str());
-  EXPECT_NEAR(v.F[19][0], 45.0 + static_cast<double>(s.dphi), 1e-9);
+  EXPECT_NEAR(v.F[feld::kFixLatitude][0], 45.0 + static_cast<double>(s.dphi), 1e-9);
 }
 
 TEST_F(ResultScreen, ParallelLinesAreRefusedAndLeaveNoFix) {
   two_line_example(v);
-  v.F[5][1] = 180;                      // opposite azimuths: the lines are parallel
-  v.F[19][3] = 12.0, v.F[17][3] = 5.0;  // an earlier fix
+  v.F[feld::kAzimuth][1] = 180;                                         // opposite azimuths: the lines are parallel
+  v.F[feld::kFixLatitude][3] = 12.0, v.F[feld::kFixDistance][3] = 5.0;  // an earlier fix
   until_keys_run_out([&] { rivaz::show_results(*kit, v); });
   EXPECT_NE(row(13).find(" Fix is not possible, the lines of position are parallel !"), std::string::npos);
-  EXPECT_EQ(v.F[19][3], 0.0);
-  EXPECT_EQ(v.F[17][3], 0.0);
+  EXPECT_EQ(v.F[feld::kFixLatitude][3], 0.0);
+  EXPECT_EQ(v.F[feld::kFixDistance][3], 0.0);
   EXPECT_EQ(text(42, 6, 16), std::string(16, ' '));
 }
 
