@@ -52,8 +52,9 @@ void MASZSTAB(const navcore::FELD& F, int ASL, int STLEX, double& SUM) {
     if (std::isfinite(x) && x != 0.0) SUM = std::min(SUM, std::fabs(kXM / x));
     if (std::isfinite(y) && y != 0.0) SUM = std::min(SUM, std::fabs(kYM / y));
   }
-  const int k = ASL == 1 ? 3 : 0;
-  const double radius = ASL == 1 ? 0.0 : F[feld::kErrorFigures][k];
+  // The fix and its error circle where the plot draws them.
+  const int k = feld::fix_column(ASL, feld::FixOf::kDocument);
+  const double radius = k == feld::kTwoLineFixColumn ? 0.0 : F[feld::kErrorFigures][k];
   const double d = (F[feld::kFixDistance][k] + radius) / 60.0;
   if (d > 0.0 && (d * SUM > kYM || d * SUM < 120.0)) SUM = 160.0 / d;
   if (SUM >= kNoScale) SUM = 160.0 / (2.0 / 60.0);
@@ -114,7 +115,7 @@ void draw_position_line_plot(platform::Graphics& g, const navcore::FBTYP& FB, co
   for (int i = 0; i <= ASL - STLEX; ++i)
     STANDLINIE(g, FB, F[feld::kAzimuth][i], F[feld::kIntercept][i], SUM, std::to_string(i + 1));
 
-  const int k = ASL > 1 ? 0 : 3;
+  const int k = feld::fix_column(ASL, feld::FixOf::kDocument);
   const double r = F[feld::kFixDistance][k] / 60.0;
   const int x = R(r * SUM * sind(F[feld::kFixDirection][k])), y = R(r * SUM * cosd(F[feld::kFixDirection][k]));
   LINE_GM(g, kXM + x - 5, kYM + y, kXM + x + 5, kYM + y, FB.OB);
@@ -136,7 +137,8 @@ void draw_position_line_plot(platform::Graphics& g, const navcore::FBTYP& FB, co
       g.CIRCLE(px, py, 1);
     }
   }
-  if (ASL > 1) KREIS(g, kXM + x, kYM + y, R(F[feld::kErrorFigures][0] * SUM / 60.0), 2, FB.KREIS);
+  if (k == feld::kLeastSquaresFixColumn)
+    KREIS(g, kXM + x, kYM + y, R(F[feld::kErrorFigures][k] * SUM / 60.0), 2, FB.KREIS);
 }
 
 }  // namespace graphics

@@ -130,27 +130,27 @@ inline constexpr Cell kAxisB{kErrorFigures, 4};
 inline constexpr Cell kGamma{kErrorFigures, 5};
 
 // Cells of the planner (hours UT1 unless said).
-inline constexpr Cell kObservationTime{kTime, 0};   // the time the stars and planets are worked out for
-inline constexpr Cell kWindowEarliest{kTime, 1};    // earliest time of the twilight window
-inline constexpr Cell kWindowLatest{kTime, 2};      // latest time of the twilight window
-inline constexpr Cell kWindowScratch{kTime, 3};     // scratch: local mean time of the sun at -12 degrees
+inline constexpr Cell kObservationTime{kTime, 0};       // the time the stars and planets are worked out for
+inline constexpr Cell kWindowEarliest{kTime, 1};        // earliest time of the twilight window
+inline constexpr Cell kWindowLatest{kTime, 2};          // latest time of the twilight window
+inline constexpr Cell kWindowScratch{kTime, 3};         // scratch: local mean time of the sun at -12 degrees
 inline constexpr Cell kZoneTimeEarliest{kZoneTime, 0};  // the window's earliest zone time
 inline constexpr Cell kZoneTimeLatest{kZoneTime, 1};    // the window's latest zone time
 
 // Cells of the compass check, which works in column 0 (degrees unless said).
-inline constexpr Cell kBearingTime{kTime, 0};             // time of the bearing, hours UT1
-inline constexpr Cell kObjectAltitude{kAltitude, 0};      // altitude of the object (45 for a landmark)
-inline constexpr Cell kTrueAzimuth{kAzimuth, 0};          // Zn, or the landmark's true bearing TB
-inline constexpr Cell kGyroCourse{12, 0};                 // GC, typed
-inline constexpr Cell kGyroBearing{12, 1};                // GB, typed
-inline constexpr Cell kGyroError{12, 2};                  // GE = Zn - GB
-inline constexpr Cell kGyroErrorLessSec{12, 3};           // AEA = GE - SEC
-inline constexpr Cell kTrueCourse{12, 4};                 // TCrs = GC + GE
-inline constexpr Cell kCompassCourse{13, 0};              // CC (magnetic compass), typed
-inline constexpr Cell kVariation{13, 2};                  // Var, east positive, typed
-inline constexpr Cell kCompassError{13, 3};               // CE = TCrs - CC
-inline constexpr Cell kDeviation{13, 4};                  // Dev = CE - Var
-inline constexpr Cell kSpeedErrorCorrection{14, 0};       // SEC of the gyro
+inline constexpr Cell kBearingTime{kTime, 0};         // time of the bearing, hours UT1
+inline constexpr Cell kObjectAltitude{kAltitude, 0};  // altitude of the object (45 for a landmark)
+inline constexpr Cell kTrueAzimuth{kAzimuth, 0};      // Zn, or the landmark's true bearing TB
+inline constexpr Cell kGyroCourse{12, 0};             // GC, typed
+inline constexpr Cell kGyroBearing{12, 1};            // GB, typed
+inline constexpr Cell kGyroError{12, 2};              // GE = Zn - GB
+inline constexpr Cell kGyroErrorLessSec{12, 3};       // AEA = GE - SEC
+inline constexpr Cell kTrueCourse{12, 4};             // TCrs = GC + GE
+inline constexpr Cell kCompassCourse{13, 0};          // CC (magnetic compass), typed
+inline constexpr Cell kVariation{13, 2};              // Var, east positive, typed
+inline constexpr Cell kCompassError{13, 3};           // CE = TCrs - CC
+inline constexpr Cell kDeviation{13, 4};              // Dev = CE - Var
+inline constexpr Cell kSpeedErrorCorrection{14, 0};   // SEC of the gyro
 
 // The fix column. The fix of the lines of position stands in one column of the fix rows (and
 // its circle error radius in that column of kErrorFigures): column 3 holds the analytic fix of

@@ -147,7 +147,7 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
     const auto a = static_cast<std::size_t>(ASL);
     v.F[feld::kDrLatitude][a] = d.RECZAHLA(2, 0);
     v.F[feld::kDrLongitude][a] = d.RECZAHLA(2, 1);
-    const std::size_t k = ASL <= 1 ? 3 : 0;
+    const auto k = static_cast<std::size_t>(feld::fix_column(ASL, feld::FixOf::kDocument));
     v.F[feld::kFixLatitude][k] = d.RECZAHLA(2, 2);
     v.F[feld::kFixLongitude][k] = d.RECZAHLA(2, 3);
     v.F[feld::kErrorFigures][k] = d.RECZAHLA(2, 4);

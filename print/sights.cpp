@@ -73,24 +73,26 @@ std::string DR_AUSGABE_AZ_DH_TEXT(navcore::STELVAR& v, char MENUE, int STLEX) {
 
 std::string DR_BER_ORT_TEXT(const navcore::STELVAR& v) {
   std::string s = nl;
-  if (v.ASL == 1) {
+  if (feld::two_line_fix(v.ASL)) {
+    constexpr int c = feld::kTwoLineFixColumn;
     s += "analysised with the analytical method     :" + nl;
     s += "-------------------------------------------" + nl;
-    s += Pad("lat: ", 11) + DRGRAD_TEXT(v.F[feld::kFixLatitude][3], lat_letter(v.F[feld::kFixLatitude][3])) +
-         Pad("fix adjustment: ", 20) + Str(v.F[feld::kFixDirection][3], 6, 2) + " \xF8" + nl;
-    s += Pad("lon: ", 11) + DRGRAD_TEXT(v.F[feld::kFixLongitude][3], lon_letter(v.F[feld::kFixLongitude][3])) +
-         Str(v.F[feld::kFixDistance][3], 26, 2) + " NM" + nl;
+    s += Pad("lat: ", 11) + DRGRAD_TEXT(v.F[feld::kFixLatitude][c], lat_letter(v.F[feld::kFixLatitude][c])) +
+         Pad("fix adjustment: ", 20) + Str(v.F[feld::kFixDirection][c], 6, 2) + " \xF8" + nl;
+    s += Pad("lon: ", 11) + DRGRAD_TEXT(v.F[feld::kFixLongitude][c], lon_letter(v.F[feld::kFixLongitude][c])) +
+         Str(v.F[feld::kFixDistance][c], 26, 2) + " NM" + nl;
   } else {
+    constexpr int c = feld::kLeastSquaresFixColumn;
     s += "Calculation of the fix position reference to :" + nl;
     s += "-------------------------------------------------" + nl;
     s += "* accidentaly error part's :" + nl;
     s += nl;
-    s += Pad("Lat : ", 11) + DRGRAD_TEXT(v.F[feld::kFixLatitude][0], lat_letter(v.F[feld::kFixLatitude][0])) +
-         Pad("fix adjustment : ", 20) + Str(v.F[feld::kFixDirection][0], 6, 2) + " \xF8" + nl;
-    s += Pad("Lon : ", 11) + DRGRAD_TEXT(v.F[feld::kFixLongitude][0], lon_letter(v.F[feld::kFixLongitude][0])) +
-         Str(v.F[feld::kFixDistance][0], 26, 2) + " NM" + nl;
+    s += Pad("Lat : ", 11) + DRGRAD_TEXT(v.F[feld::kFixLatitude][c], lat_letter(v.F[feld::kFixLatitude][c])) +
+         Pad("fix adjustment : ", 20) + Str(v.F[feld::kFixDirection][c], 6, 2) + " \xF8" + nl;
+    s += Pad("Lon : ", 11) + DRGRAD_TEXT(v.F[feld::kFixLongitude][c], lon_letter(v.F[feld::kFixLongitude][c])) +
+         Str(v.F[feld::kFixDistance][c], 26, 2) + " NM" + nl;
     s += nl;
-    s += Pad("circle error  : ", 26) + Str(v.F[feld::kErrorFigures][0], 5, 2) + " NM" + nl;
+    s += Pad("circle error  : ", 26) + Str(v.F[feld::kErrorFigures][c], 5, 2) + " NM" + nl;
   }
   s += nl;
   s += DR_LINIE_TEXT('=');

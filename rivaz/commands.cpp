@@ -186,7 +186,7 @@ void graphic_command(Rivaz& r) {
     uikit::ERROR_WIND(r.kit, " Output is not possible, memory to small !", true);
     return;
   }
-  if (v.ASL == 1) {
+  if (navcore::feld::two_line_fix(v.ASL)) {
     graphics::STANDLINIENBILD(r.kit, r.m.graphics(), r.m.printer(), v.F, v.RWK, 1, 0, 'N', r.st.SUM);
   } else {
     graphics::STANDLINIENBILD(r.kit, r.m.graphics(), r.m.printer(), v.F, v.RWK, v.ASL, v.STLEX, v.ELIPZ, r.st.SUM);

@@ -22,15 +22,15 @@ void reduce_sights(navcore::STELVAR& v) {
 }
 
 FixStatus compute_fix(navcore::STELVAR& v) {
-  if (v.ASL == 1) return ANALYTISCHER_ORT_RECHNEN(v);
+  if (feld::two_line_fix(v.ASL)) return ANALYTISCHER_ORT_RECHNEN(v);
   return ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ);
 }
 
 void clear_fix(navcore::STELVAR& v) {
-  const int k = v.ASL == 1 ? 3 : 0;
+  const int k = feld::fix_column(v.ASL, feld::FixOf::kComputation);
   v.F[feld::kFixLatitude][k] = v.F[feld::kFixLongitude][k] = v.F[feld::kFixDirection][k] = v.F[feld::kFixDistance][k] =
       0.0;
-  v.F[feld::kErrorFigures][0] = feld::at(v.F, feld::kAxisA) = feld::at(v.F, feld::kAxisB) =
+  v.F[feld::kErrorFigures][feld::kLeastSquaresFixColumn] = feld::at(v.F, feld::kAxisA) = feld::at(v.F, feld::kAxisB) =
       feld::at(v.F, feld::kGamma) = 0.0;
   for (int c = 0; c <= v.ASL - v.STLEX && c < 8; ++c) v.F[feld::kResidual][c] = 0.0;
   v.ELIPZ = 'N';
@@ -60,7 +60,7 @@ void fill_sun_document(const navcore::STELVAR& v, navcore::EINGABE& rec) {
   }
   rec.set_RECZAHLA(2, 0, v.F[feld::kDrLatitude][v.ASL]);
   rec.set_RECZAHLA(2, 1, v.F[feld::kDrLongitude][v.ASL]);
-  const int k = v.ASL <= 1 ? 3 : 0;
+  const int k = feld::fix_column(v.ASL, feld::FixOf::kDocument);
   rec.set_RECZAHLA(2, 2, v.F[feld::kFixLatitude][k]);
   rec.set_RECZAHLA(2, 3, v.F[feld::kFixLongitude][k]);
   rec.set_RECZAHLA(2, 4, v.F[feld::kErrorFigures][k]);

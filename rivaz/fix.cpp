@@ -51,7 +51,7 @@ FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v) {
   if (std::fabs(s) < 1e-9) return FixStatus::Parallel;
   const double dphi = (d1 * std::sin(RAD(z2)) - d2 * std::sin(RAD(z1))) / s;
   const double dlambda = (d2 * std::cos(RAD(z1)) - d1 * std::cos(RAD(z2))) / (s * std::cos(RAD(phi0)));
-  store_fix(v, 3, phi0, lambda0, dphi, dlambda);
+  store_fix(v, feld::kTwoLineFixColumn, phi0, lambda0, dphi, dlambda);
   feld::at(v.F, feld::kAxisA) = 0.0;
   return FixStatus::Ok;
 }
@@ -77,10 +77,10 @@ FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, ch
   const double phi0 = v.F[feld::kDrLatitude][ASL], lambda0 = v.F[feld::kDrLongitude][ASL];
   const double phim = phi0 + dphi / 2.0;
   const double dlambda = e / std::cos(RAD(phim));
-  store_fix(v, 0, phi0, lambda0, dphi, dlambda);
+  store_fix(v, feld::kLeastSquaresFixColumn, phi0, lambda0, dphi, dlambda);
 
   const double rc = sigma * std::sqrt((A + B) / G);
-  v.F[feld::kErrorFigures][0] = rc * 60.0;
+  v.F[feld::kErrorFigures][feld::kLeastSquaresFixColumn] = rc * 60.0;
 
   if (m >= 2) {
     ELLIPZ = 'J';

@@ -84,12 +84,13 @@ void AUSGABE(uikit::Kit& k, navcore::STELVAR& v, int ASL, int STLEX) {
   k.scr.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
 }
 
-void write_two_line_fix(uikit::Kit& k, const navcore::STELVAR& v) { write_fix_position(k, v, 3); }
+void write_two_line_fix(uikit::Kit& k, const navcore::STELVAR& v) { write_fix_position(k, v, feld::kTwoLineFixColumn); }
 
 void write_least_squares_fix(uikit::Kit& k, const navcore::STELVAR& v, int ASL, int STLEX) {
   const int m = ASL - STLEX;
-  write_fix_position(k, v, 0);
-  write_at(k, 37, 8, "Circle error radius: " + Str(v.F[feld::kErrorFigures][0], 3, 2) + " NM");
+  write_fix_position(k, v, feld::kLeastSquaresFixColumn);
+  write_at(k, 37, 8,
+           "Circle error radius: " + Str(v.F[feld::kErrorFigures][feld::kLeastSquaresFixColumn], 3, 2) + " NM");
   if (m >= 2) {
     write_at(k, 6, 21,
              "axis a: " + Str(feld::at(v.F, feld::kAxisA), 5, 2) + " NM   " +
@@ -118,12 +119,13 @@ FixStatus ZUFAELLIGER_FEHLER(uikit::Kit& k, navcore::STELVAR& v, int ASL, int ST
 
 FixStatus show_results(uikit::Kit& k, navcore::STELVAR& v) {
   AUSGABE(k, v, v.ASL, v.STLEX);
-  const FixStatus status = v.ASL == 1 ? ANALYTISCHER_ORT(k, v) : ZUFAELLIGER_FEHLER(k, v, v.ASL, v.STLEX, v.ELIPZ);
+  const FixStatus status =
+      feld::two_line_fix(v.ASL) ? ANALYTISCHER_ORT(k, v) : ZUFAELLIGER_FEHLER(k, v, v.ASL, v.STLEX, v.ELIPZ);
   return status == FixStatus::Ok ? status : refused(k, v);
 }
 
 FixStatus refix_after_erase(uikit::Kit& k, navcore::STELVAR& v) {
-  v.F[feld::kFixLatitude][0] = 0.0;
+  v.F[feld::kFixLatitude][feld::kLeastSquaresFixColumn] = 0.0;
   const FixStatus status = ZUFAELLIGER_FEHLER(k, v, v.ASL, v.STLEX, v.ELIPZ);
   return status == FixStatus::Ok ? status : refused(k, v);
 }

@@ -60,6 +60,18 @@ TEST(PositionLinePlot, ScaleKeepsNeighbourIntersectionsOnTheScreen) {
   EXPECT_NEAR(sum, 160.0 / (10.0 / 60), 1e-6);
 }
 
+TEST(PositionLinePlot, TheScaleFitsTheFixThePlotDraws) {
+  // A stored document of one sight (ASL = 0) keeps its fix cells in the two-line slot, and the
+  // plot draws the fix mark from there: the scale must be set by that fix, not by column 0.
+  navcore::FELD F{};
+  F[feld::kAzimuth][0] = 30, F[feld::kIntercept][0] = 0;
+  F[feld::kFixDirection][3] = 30, F[feld::kFixDistance][3] = 12;
+  F[feld::kFixDirection][0] = 30, F[feld::kFixDistance][0] = 0.3, F[feld::kErrorFigures][0] = 0.1;
+  double sum = 0;
+  graphics::MASZSTAB(F, 0, 0, sum);
+  EXPECT_NEAR(sum, 160.0 / (12.0 / 60), 1e-6);
+}
+
 TEST(PositionLinePlot, NearFixIsMovedOutTo160PixelsAndParallelNeighboursAreSkipped) {
   navcore::FELD F{};
   F[feld::kAzimuth][0] = 45, F[feld::kIntercept][0] = 0.5 / 60;
@@ -73,7 +85,7 @@ TEST(PositionLinePlot, NearFixIsMovedOutTo160PixelsAndParallelNeighboursAreSkipp
 
   // A fix on the dead-reckoning position does not divide by zero.
   navcore::FELD G{};
-  G[5][0] = 0, G[5][1] = 120, G[5][2] = 240;
+  G[feld::kAzimuth][0] = 0, G[feld::kAzimuth][1] = 120, G[feld::kAzimuth][2] = 240;
   graphics::MASZSTAB(G, 2, 0, sum);
   EXPECT_TRUE(std::isfinite(sum));
   EXPECT_GT(sum, 0);

@@ -104,7 +104,7 @@ TEST(FixAccuracy, AgainstTheRealSky) {
     }
     rivaz::reduce_sights(v);
     ASSERT_EQ(rivaz::compute_fix(v), rivaz::FixStatus::Ok);
-    const int k = v.ASL == 1 ? 3 : 0;
+    const int k = feld::fix_column(v.ASL, feld::FixOf::kComputation);
     double lat = 0, lon = 0;
     true_position(w, t0, times.back(), lat, lon);
     double miss = oracle::distance_nm(lat, lon, v.F[feld::kFixLatitude][k], v.F[feld::kFixLongitude][k]);
