@@ -4,12 +4,13 @@
 
 #include "navcore/column.h"
 #include "navcore/funktion.h"
+#include "navcore/letters.h"
 
 namespace navcore {
 
 void AZIMUT_HR(STELVAR& v, int S) {
   check_column(S, "AZIMUT_HR");
-  const int k = v.MENUE == 'F' ? v.ASL : S;
+  const int k = program_letter(v.MENUE).shared_time ? v.ASL : S;
   check_column(k, "AZIMUT_HR");
 
   const double phi = v.F[feld::kDrLatitude][k];

@@ -11,7 +11,7 @@ namespace navcore {
 // Given (v):  F[kGha][S], F[kDeclination][S]        Greenwich hour angle (0..360) and declination
 //                                                   of the body, deg
 //             F[kDrLatitude][k], F[kDrLongitude][k] latitude and longitude (east positive) of the
-//                                                   observer, deg; k = ASL when MENUE is 'F' (the
+//                                                   observer, deg; k = ASL when MENUE is 'F' (shared_time: the
 //                                                   stars of one observation are reduced from the
 //                                                   position of the last column), k = S otherwise
 // Returned:   v.F[kAltitude][S]   computed altitude Hc, degrees, -90..90

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "navcore/letters.h"
+
 namespace navcore {
 
 namespace {
@@ -32,20 +34,9 @@ std::vector<std::uint8_t> read_existing(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<std::string> data_file_name(char MENUE) {
-  switch (MENUE) {
-    case 'M':
-      return "MOBEODAT.DAT";
-    case 'A':
-      return "ABBEODAT.DAT";
-    case 'S':
-      return "SONNEDAT.DAT";
-    case 'F':
-      return "STARSDAT.DAT";
-    case 'K':
-      return "KOMPASS.DAT";
-    default:
-      return std::nullopt;
-  }
+  const std::string_view name = program_letter(MENUE).data_file;
+  if (name.empty()) return std::nullopt;
+  return std::string(name);
 }
 
 bool data_file_missing(const std::filesystem::path& file) {

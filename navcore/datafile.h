@@ -27,9 +27,9 @@ class DataFileDamaged : public platform::IoError {
   explicit DataFileDamaged(const std::string& message) : platform::IoError(fileio::kDiskReadError, message) {}
 };
 
-// data_file_name: the data file of a program letter: 'M' "MOBEODAT.DAT", 'A' "ABBEODAT.DAT",
-// 'S' "SONNEDAT.DAT", 'F' "STARSDAT.DAT", 'K' "KOMPASS.DAT"; no value for any other letter
-// (those programs keep no data file and skip the check).
+// data_file_name: the data file of a program letter (navcore/letters.h): 'M' "MOBEODAT.DAT",
+// 'A' "ABBEODAT.DAT", 'S' "SONNEDAT.DAT", 'F' "STARSDAT.DAT", 'K' "KOMPASS.DAT"; no value for any
+// other letter (those programs keep no data file and skip the check).
 std::optional<std::string> data_file_name(char MENUE);
 
 // data_file_missing: true when the file does not exist, so that the program shows its notice and

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "navcore/datafile.h"
+#include "navcore/letters.h"
 #include "navcore/pascal.h"
 #include "navcore/writers.h"
 
@@ -62,8 +63,9 @@ void put_voyage_fields(EINGDSTYP& m, double time, double B, double L, double spe
 
 void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
   const EINGABE& d = v.EINGABEDATEN;
-  const char letter = v.MENUE;
-  const bool sights = letter == 'F' || letter == 'K' || letter == 'S';
+  const ProgramLetter& p = program_letter(v.MENUE);
+  // The letters F, K and S: their documents are read column by column up to the last sight.
+  const bool sights = p.document == DocumentKind::kSights || p.document == DocumentKind::kCompass;
 
   // Check what would index the body table before anything is changed.
   int asl = 0, stlex = 0;
@@ -95,7 +97,7 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
     // 4. The sight columns.
     for (int c = 0; c <= ASL; ++c) {
       const auto cu = static_cast<std::size_t>(c);
-      if (letter == 'F' || letter == 'S') {
+      if (p.document == DocumentKind::kSights) {
         v.WT[cu] = d.RECTEMP(0, c);
         v.LT[cu] = d.RECTEMP(1, c);
         v.SN[cu] = d.RECSTNAME(0, c);
@@ -103,7 +105,7 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
         v.F[feld::kTime][cu] = d.RECZAHLE(0, c);
         v.F[feld::kSextantAltitude][cu] = d.RECZAHLE(1, c);
         const double Ka = d.RECZAHLE(1, c);
-        if (letter == 'F') {
+        if (p.sight_mask == SightMask::kStar) {
           const HMS diff = split_time(d.RECZAHLE(0, c) - d.RECZEIT());
           v.STD_EING[cu] = {d.RECSTNAME(1, c), Str(diff.m, 2, 0), Str(diff.s, 2, 0), Str(Int(Ka), 2, 0),
                             Str(Frac(Ka) * 60.0, 5, 2)};

@@ -4,6 +4,7 @@
 
 #include "navcore/column.h"
 #include "navcore/funktion.h"
+#include "navcore/letters.h"
 #include "navcore/pascal.h"
 
 namespace navcore {
@@ -12,7 +13,7 @@ using pascal::Int;
 
 void GSW_Y_U_GRT_DELTA(STELVAR& v, int S, double& MOZ) {
   check_column(S, "GSW_Y_U_GRT_DELTA");
-  const int c = v.MENUE == 'F' ? v.ASL : S;
+  const int c = program_letter(v.MENUE).shared_time ? v.ASL : S;
   check_column(c, "GSW_Y_U_GRT_DELTA");
 
   // 1. Time of day and day: past 24 h is the next day.

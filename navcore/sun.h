@@ -11,7 +11,7 @@ namespace navcore {
 //
 // Given (v):  TAG, MONAT, JAHR   date of the voyage data (1980..2050)
 //             F[kTime][c]        time of column c, decimal hours UT1; above 24 means the next day
-//             MENUE, ASL         c = ASL when MENUE is 'F' (star sights share the time of the last
+//             MENUE, ASL         c = ASL when MENUE is 'F' (shared_time: star sights share the time of the last
 //                                observation), c = S otherwise
 //             S                  column 0..7 that receives the results
 // Returned:   v.F[kDeclination][S] the sun's declination, degrees

@@ -1,5 +1,6 @@
 #include "print/sights.h"
 
+#include "navcore/letters.h"
 #include "navcore/pascal.h"
 #include "print/steldruk.h"
 
@@ -22,9 +23,10 @@ std::string num(long long i) { return Str(i); }
 }  // namespace
 
 std::string DR_EINGABE_STERN_TEXT(const navcore::STELVAR& v) {
+  const std::string_view printed = navcore::program_letter(v.MENUE).printed_sight_name;
   std::string s = nl;
   for (int i = 0; i <= v.ASL && i < 8; ++i) {
-    const std::string name = v.MENUE == 'S' ? std::string(" observation") : v.ST_NAMEE[i];
+    const std::string name = printed.empty() ? v.ST_NAMEE[i] : std::string(printed);
     s += num(i + 1) + Pad(name, 15) + Pad("UT1 :  ", 9) + DRZEIT_TEXT(v.F[feld::kTime][i]) + Pad("Ka : ", 11) +
          DRGRAD_TEXT(v.F[feld::kSextantAltitude][i], " ") + nl;
   }
@@ -32,20 +34,20 @@ std::string DR_EINGABE_STERN_TEXT(const navcore::STELVAR& v) {
 }
 
 std::string DR_AUSGABE_AZ_DH_TEXT(navcore::STELVAR& v, char MENUE, int STLEX) {
+  const navcore::ProgramLetter& p = navcore::program_letter(MENUE);
   const int active_last = v.ASL - STLEX;
   // Residuals exist only when the current fix had four or more active lines.
   const bool residuals = v.ASL > 3 && active_last >= 3;
   std::string s = nl;
   s += DR_LINIE_TEXT('-');
-  s += "> Output values from " + num(v.ASL + 1) +
-       (MENUE == 'S' ? " position lines of sun" : " position lines of stars") + " :" + nl;
+  s += "> Output values from " + num(v.ASL + 1) + std::string(p.print_title) + " :" + nl;
   s += DR_LINIE_TEXT('-');
   s += nl;
   s += Pad("azimuth", 28) + Pad("a", 15);
   if (residuals) s += Pad("Error to fix", 24);
   s += nl + nl;
   for (int k = 0; k <= active_last && k < 8; ++k) {
-    if (MENUE == 'S') v.SN[k] = ".   observation";
+    if (!p.printed_line_name.empty()) v.SN[k] = p.printed_line_name;
     s += num(k + 1) + Pad(v.SN[k], 15) + "   " + DRGRAD_TEXT(v.F[feld::kAzimuth][k], " ") +
          (v.F[feld::kIntercept][k] < 0 ? "-" : " ") + DRGRAD_TEXT(v.F[feld::kIntercept][k], " ");
     if (residuals) s += Str(v.F[feld::kResidual][k] * 60.0, 9, 2) + " NM";
@@ -54,7 +56,7 @@ std::string DR_AUSGABE_AZ_DH_TEXT(navcore::STELVAR& v, char MENUE, int STLEX) {
   s += nl;
   if (STLEX > 0) s += num(STLEX) + " ...position line(s) removed  !!!! ......." + nl;
   const double lat = v.F[feld::kDrLatitude][v.ASL], lon = v.F[feld::kDrLongitude][v.ASL];
-  if (MENUE == 'F') {
+  if (p.shared_time) {  // star sights: all worked out for the last one
     s += "Calculation of a's and of azimuths  " + nl;
     s += "----------------------------------- " + nl;
     s += "was to the last ................ UT1 :  " + DRZEIT_TEXT(v.F[feld::kTime][v.ASL]) + nl;

@@ -2,6 +2,7 @@
 
 #include "graphics/plot_screen.h"
 #include "navcore/datafile.h"
+#include "navcore/letters.h"
 #include "navcore/params.h"
 #include "print/kopf.h"
 #include "print/sights.h"
@@ -30,7 +31,6 @@ const std::array<uikit::MNU_EINTRAG, 7> MNU_CONST{{
 
 namespace {
 
-constexpr char kLetter = 'S';
 constexpr int kNoLine = 10;
 
 // The work area between the separator rows.
@@ -91,7 +91,8 @@ void start_sequence(Rivaz& r, const std::vector<std::string>& words) {
 
 void show_menu_bar(Rivaz& r) {
   const navcore::FBTYP& FB = r.v.FB;
-  uikit::MNU_LEISTE(r.kit, 5, 2, 7, "> Help <", "rivaz.txt", FB.SCHR7, FB.BKGR1, FB.SCHR15, 0, FB.BKGR7, MNU_CONST,
+  const std::string help(navcore::program_letter(kLetter).help_file);
+  uikit::MNU_LEISTE(r.kit, 5, 2, 7, "> Help <", help, FB.SCHR7, FB.BKGR1, FB.SCHR15, 0, FB.BKGR7, MNU_CONST,
                     r.st.NR_MNUPKT, r.st.CH1);
 }
 

@@ -6,6 +6,7 @@
 #include "navcore/dead_reckoning.h"
 #include "navcore/sun.h"
 #include "rivaz/reduction.h"
+#include "rivaz/state.h"
 
 namespace feld = navcore::feld;
 
@@ -38,7 +39,7 @@ void clear_fix(navcore::STELVAR& v) {
 
 bool sight_plausible(navcore::STELVAR& v, int r, double& Hc) {
   const int c = r - 1;
-  v.MENUE = 'S';
+  v.MENUE = kLetter;
   navcore::VORKOPPELN_STERN(v, c);
   navcore::GSW_Y_U_GRT_DELTA(v, c, v.MOZ);
   navcore::AZIMUT_HR(v, c);

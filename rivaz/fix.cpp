@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "navcore/funktion.h"
+#include "navcore/letters.h"
 
 namespace feld = navcore::feld;
 
@@ -58,7 +59,7 @@ FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v) {
 
 FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ) {
   const int m = ASL - STLEX;
-  const double sigma = (v.MENUE == 'F' ? 1.1 : 0.7) / 60.0;
+  const double sigma = navcore::program_letter(v.MENUE).sigma / 60.0;
   double A = 0, B = 0, C = 0, D = 0, E = 0;
   for (int k = 0; k <= m; ++k) {
     double cz = std::cos(RAD(v.F[feld::kAzimuth][k])), sz = std::sin(RAD(v.F[feld::kAzimuth][k]));

@@ -38,7 +38,7 @@ double run_direction(double dphi, double dep);
 FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v);
 
 // Least-squares fix of the active lines k = 0 .. ASL - STLEX, with sigma 0.7' for the sun
-// (MENUE 'S') and 1.1' for stars ('F'), in the least-squares fix column 0: writes
+// (MENUE 'S') and 1.1' for stars ('F'), the letter's sigma, in the least-squares fix column 0: writes
 // F[kFixLatitude][0], F[kFixLongitude][0] (-180..180), F[kFixDirection][0], F[kFixDistance][0],
 // F[kErrorFigures][0] circle error radius (NM); with three or more active lines the ellipse
 // kAxisA a, kAxisB b (NM), kGamma (bearing of the a-axis, degrees) and ELLIPZ := 'J', otherwise

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "navcore/letters.h"
 #include "navcore/pascal.h"
 #include "platform/backend.h"
 #include "rivaz/computation.h"
@@ -45,7 +46,8 @@ FixStatus refused(uikit::Kit& k, navcore::STELVAR& v) {
 }  // namespace
 
 void SCHREIB_STL(uikit::Kit& k, navcore::STELVAR& v, int x, int y, int line, char MENUE) {
-  if (MENUE == 'S') v.SN[line] = " position line ";
+  const std::string_view name = navcore::program_letter(MENUE).screen_line_name;
+  if (!name.empty()) v.SN[line] = name;
   write_at(k, x, y + line, Str(static_cast<long long>(line) + 1) + "." + Pad(v.SN[line], 15) + " ");
   uikit::GRADAUSGABE(k, x + 21, y + line, v.F[feld::kAzimuth][line], " ");
   uikit::GRADAUSGABE(k, x + 37, y + line, v.F[feld::kIntercept][line], " ");
