@@ -209,7 +209,7 @@ void print_command(Rivaz& r) {
 
 void NEUE_DATENEINGABE(Rivaz& r) {
   try {
-    navcore::write_next_document(r.v.DATEINAME, r.v, [&r](navcore::EINGABE& rec) { fill_sun_document(r.v, rec); });
+    navcore::store_document(r.v.DATEINAME, r.v);
   } catch (const navcore::DataFileDamaged& e) {
     uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
   }

@@ -47,32 +47,4 @@ bool sight_plausible(navcore::STELVAR& v, int r, double& Hc) {
   return std::fabs(v.F[feld::kSextantAltitude][c] - Hc) <= 0.8;
 }
 
-void fill_sun_document(const navcore::STELVAR& v, navcore::EINGABE& rec) {
-  for (int c = 0; c < 8; ++c) {
-    rec.set_RECTEMP(0, c, v.WT[c]);
-    rec.set_RECTEMP(1, c, v.LT[c]);
-    rec.set_RECSTNAME(0, c, v.SN[c]);
-    rec.set_RECSTNAME(1, c, v.ST_NAMEE[c]);
-    rec.set_RECZAHLE(0, c, v.F[feld::kTime][c]);
-    rec.set_RECZAHLE(1, c, v.F[feld::kSextantAltitude][c]);
-    rec.set_RECZAHLA(0, c, v.F[feld::kAzimuth][c]);
-    rec.set_RECZAHLA(1, c, v.F[feld::kIntercept][c]);
-    rec.set_RECZAHLA(4, c, v.F[feld::kResidual][c]);
-  }
-  rec.set_RECZAHLA(2, 0, v.F[feld::kDrLatitude][v.ASL]);
-  rec.set_RECZAHLA(2, 1, v.F[feld::kDrLongitude][v.ASL]);
-  const int k = feld::fix_column(v.ASL, feld::FixOf::kDocument);
-  rec.set_RECZAHLA(2, 2, v.F[feld::kFixLatitude][k]);
-  rec.set_RECZAHLA(2, 3, v.F[feld::kFixLongitude][k]);
-  rec.set_RECZAHLA(2, 4, v.F[feld::kErrorFigures][k]);
-  rec.set_RECZAHLA(2, 5, v.F[feld::kTime][v.ASL]);
-  rec.set_RECZAHLA(3, 0, v.F[feld::kFixDirection][k]);
-  rec.set_RECZAHLA(3, 1, v.F[feld::kFixDistance][k]);
-  rec.set_RECZAHLA(3, 2, v.ASL);
-  rec.set_RECZAHLA(3, 3, v.STLEX);
-  rec.set_RECZAHLE(4, 0, feld::at(v.F, feld::kAxisA));
-  rec.set_RECZAHLE(4, 1, feld::at(v.F, feld::kAxisB));
-  rec.set_RECZAHLE(4, 2, feld::at(v.F, feld::kGamma));
-}
-
 }  // namespace rivaz

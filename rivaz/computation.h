@@ -1,6 +1,6 @@
 // The computations behind the sun-sight program's commands: the reduction of all sights of a
 // Ka & Time, the fix by the rule of the program (two sights: the analytic fix; more: least
-// squares), the plausibility test of one sight, and the sun document's own cells.
+// squares) and the plausibility test of one sight. (The sun document's cells: navcore/layout.h.)
 #pragma once
 
 #include "navcore/document.h"
@@ -27,10 +27,5 @@ void clear_fix(navcore::STELVAR& v);
 // The plausibility test of sight row r (1..8): the computed altitude Hc of its column and whether
 // the sextant altitude lies within 0.8 degree of it. Sets MENUE to 'S'.
 bool sight_plausible(navcore::STELVAR& v, int r, double& Hc);
-
-// The sun document's own cells (after the ring step has put the voyage data into the record):
-// per column the temperatures, names, times, sextant altitudes, azimuths, intercepts and
-// residuals; the dead-reckoning position and the fix of the last sight with its error figures.
-void fill_sun_document(const navcore::STELVAR& v, navcore::EINGABE& rec);
 
 }  // namespace rivaz
