@@ -14,7 +14,7 @@
 namespace {
 
 using namespace almanac_test;
-using ephemeris_test::Place;
+using oracle::Place;
 
 // Instants of the voyage years with an observer for each: the date and time as typed, the same
 // as numbers, latitude and longitude (east positive).
@@ -98,10 +98,10 @@ TEST(AlmanacCommands, SunAgreesWithErfa) {
 
 using SeriesRoutine = Place (*)(double);
 
-Place erfa_moon_place(double mjd) { return ephemeris_test::erfa_moon(mjd); }
+Place erfa_moon_place(double mjd) { return oracle::erfa_moon(mjd); }
 template <int np, int radius_km>
 Place erfa_planet_place(double mjd) {
-  return ephemeris_test::erfa_planet(np, radius_km, mjd);
+  return oracle::erfa_planet(np, radius_km, mjd);
 }
 
 TEST(AlmanacCommands, MoonAndPlanetsAgreeWithErfa) {
@@ -206,7 +206,7 @@ TEST(AlmanacCommands, StarsAgreeWithErfa) {
       EXPECT_NEAR(num(j, "mag"), star.vmag, 0.005);
       const double mjd = erfa_mjd(i.year, i.month, i.day, i.hours);
       double tt1, tt2;
-      ephemeris_test::tt_of_ut1(mjd, tt1, tt2);
+      oracle::tt_of_ut1(mjd, tt1, tt2);
       const double dec0 = star.dec_deg * ERFA_DD2R;
       double ri = 0, di = 0, eo = 0;
       eraAtci13(star.ra_h * 15.0 * ERFA_DD2R, dec0, star.pmra_mas / std::cos(dec0) * ERFA_DMAS2R,
