@@ -22,10 +22,8 @@
 #include "navcore/writers.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/install_dirs.h"
 
-#ifndef STELNAV_DATADIR
-#define STELNAV_DATADIR ""
-#endif
 #ifndef STELNAV_VERSION
 #define STELNAV_VERSION "0"
 #endif
@@ -491,7 +489,7 @@ struct Command {
 
 }  // namespace
 
-std::string installed_data_dir() { return STELNAV_DATADIR; }
+std::string installed_data_dir() { return platform::shipped_data_dir().string(); }
 
 std::string usage() {
   return "Usage: stelnav [--json] COMMAND ARGUMENTS\n"

@@ -124,4 +124,40 @@ TEST(StelnavProgram, WithoutAnyCatalogueTheStarIsRefused) {
                        almanac::installed_data_dir() + "\n");
 }
 
+TEST(StelnavProgram, AnInstallIntoAnotherPrefixFindsItsCatalogueAndSoDoesAMovedOne) {
+  namespace fs = std::filesystem;
+  TempDir root;
+  const std::string prefix = root.file("other prefix");
+  const ProgramRun install =
+      test_support::run_program_at(STELNAV_CMAKE_COMMAND, {"--install", STELNAV_BINARY_DIR, "--prefix", prefix});
+  ASSERT_EQ(install.exit_code, 0) << install.out << install.err;
+  ASSERT_TRUE(fs::exists(prefix + "/share/stelnav/OPTSTERN.DAT"));
+
+  // From a folder without a catalogue, with the time as HH:MM: the answer of the built catalogue.
+  const std::vector<std::string> words = {"star", "sirius", "2024-12-24", "18:30", "--json"};
+  const almanac_test::Outcome want = almanac_test::run(words, STELNAV_BINARY_DIR "/data");
+  ASSERT_EQ(want.code, 0) << want.err;
+  const TempDir here;
+  ProgramRun r = test_support::run_program_at(prefix + "/bin/stelnav", words, here.path().string());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, want.out);
+
+  // The whole install moved elsewhere.
+  const std::string moved = root.file("moved");
+  fs::rename(prefix, moved);
+  r = test_support::run_program_at(moved + "/bin/stelnav", words, here.path().string());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, want.out);
+
+  // Without its own data folder it looks at the configured prefix, and says so.
+  fs::remove_all(moved + "/share/stelnav");
+  if (fs::exists(almanac::installed_data_dir() + "/OPTSTERN.DAT")) {
+    GTEST_SKIP() << "a catalogue is installed at " << almanac::installed_data_dir();
+  }
+  r = test_support::run_program_at(moved + "/bin/stelnav", words, here.path().string());
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.err, "stelnav: no star catalogue: OPTSTERN.DAT is neither in the current directory nor in " +
+                       almanac::installed_data_dir() + "\n");
+}
+
 }  // namespace
