@@ -10,7 +10,7 @@
 
 #include "navcore/datafile.h"
 #include "navcore/real48.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace feld = navcore::feld;
 
@@ -42,12 +42,12 @@ TEST(DocumentLayout, ThePreparationDocumentHoldsTheWindowTheStarsAndTheBodies) {
   EINGABE rec;
   navcore::fill_document(v, rec);
 
-  EXPECT_EQ(zahle(rec, 0, 0), 50.0);            // stars scanned
-  EXPECT_EQ(zahle(rec, 0, 1), mark(2, 1));      // earliest UT1 of the window
-  EXPECT_EQ(zahle(rec, 0, 2), mark(2, 2));      // latest UT1 of the window
-  EXPECT_EQ(zahle(rec, 0, 3), mark(2, 0));      // observation time
-  EXPECT_EQ(zahle(rec, 0, 4), mark(0, 0));      // dead-reckoning latitude
-  EXPECT_EQ(zahle(rec, 0, 5), mark(1, 0));      // dead-reckoning longitude
+  EXPECT_EQ(zahle(rec, 0, 0), 50.0);        // stars scanned
+  EXPECT_EQ(zahle(rec, 0, 1), mark(2, 1));  // earliest UT1 of the window
+  EXPECT_EQ(zahle(rec, 0, 2), mark(2, 2));  // latest UT1 of the window
+  EXPECT_EQ(zahle(rec, 0, 3), mark(2, 0));  // observation time
+  EXPECT_EQ(zahle(rec, 0, 4), mark(0, 0));  // dead-reckoning latitude
+  EXPECT_EQ(zahle(rec, 0, 5), mark(1, 0));  // dead-reckoning longitude
   for (int k = 0; k < 8; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(zahla(rec, 0, k), mark(12, k));  // star azimuth
@@ -158,8 +158,8 @@ TEST(DocumentLayout, TheSightReadersPutBackWhatTheWriterStored) {
       EXPECT_EQ(back.F[feld::kResidual][k], mark(6, k));
     }
     EXPECT_EQ(back.F[feld::kAzimuth][c.ASL - c.STLEX + 1], 0.0);  // erased slots are not read
-    for (int row : {feld::kFixLatitude, feld::kFixLongitude, feld::kFixDirection, feld::kFixDistance,
-                    feld::kErrorFigures})
+    for (int row :
+         {feld::kFixLatitude, feld::kFixLongitude, feld::kFixDirection, feld::kFixDistance, feld::kErrorFigures})
       EXPECT_EQ(back.F[row][fix], mark(row, fix)) << row;
     EXPECT_EQ(back.F[feld::kDrLatitude][c.ASL], mark(0, c.ASL));
     EXPECT_EQ(back.F[feld::kTime][c.ASL], mark(2, c.ASL));
@@ -181,7 +181,7 @@ TEST(DocumentLayout, LettersWithoutDocumentsFillNothing) {
 }
 
 TEST(DataFileRecords, AnyRecordCanBeReadWhateverItsMark) {
-  navcore_test::TempDir dir;
+  test_support::TempDir dir;
   const auto file = dir / "SONNEDAT.DAT";
   navcore::create_data_file(file);
   STELVAR v;
@@ -203,7 +203,7 @@ TEST(DataFileRecords, AnyRecordCanBeReadWhateverItsMark) {
   EXPECT_THROW(navcore::read_document(file, 8), std::out_of_range);
   EXPECT_THROW(navcore::read_document(file, -1), std::out_of_range);
 
-  navcore_test::write_bytes(file, std::vector<std::uint8_t>(894 * 7, 0));
+  test_support::write_bytes(file, std::vector<std::uint8_t>(894 * 7, 0));
   EXPECT_THROW(navcore::read_document(file, 0), navcore::DataFileDamaged);
   EXPECT_THROW(navcore::read_document(dir / "MISSING.DAT", 0), platform::IoError);
 }
