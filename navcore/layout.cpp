@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "navcore/datafile.h"
+#include "navcore/funktion.h"
 #include "navcore/letters.h"
 #include "navcore/pascal.h"
 
@@ -104,8 +105,8 @@ void read_sight_results(const EINGABE& d, STELVAR& v, int ASL, int STLEX, char& 
   for (const SightCellLink& l : kSightCells) v.F[u(l.row)][u(sight_column(l, ASL))] = get(d, l.doc);
   if (feld::at(v.F, feld::kAxisA) > 0.0 && ASL > 1) ELLIPZ = 'J';
   const std::size_t a = u(ASL);
-  v.N[0][a] = v.F[feld::kDrLatitude][a] < 0.0 ? 'S' : 'N';
-  v.N[1][a] = v.F[feld::kDrLongitude][a] < 0.0 ? 'W' : 'E';
+  v.N[0][a] = latitude_letter(v.F[feld::kDrLatitude][a]);
+  v.N[1][a] = longitude_letter(v.F[feld::kDrLongitude][a]);
   v.STLEX = STLEX;
   for (int c = 0; c <= ASL - STLEX; ++c) {
     for (const RowLink& l : kLineRows) v.F[u(l.row)][u(c)] = get(d, {l.block, l.i, c});

@@ -7,9 +7,9 @@
 #include "print/kopf.h"
 #include "print/sights.h"
 #include "print/steldruk.h"
+#include "results/sun.h"
 #include "rivaz/computation.h"
 #include "rivaz/reduction.h"
-#include "rivaz/screens.h"
 #include "rivaz/sight_list.h"
 #include "uikit/datendatei.h"
 #include "uikit/maske.h"
@@ -41,12 +41,12 @@ void redraw_voyage_mask(Rivaz& r) {
   uikit::SCHREIBRECORD(r.kit, r.v.STELO_EING, uikit::EINGMSKD, 15, 0, 0, r.v.FB.SCHR15, r.v.FB.SCHR15);
 }
 
-void results(Rivaz& r) { r.st.fix_refused = show_results(r.kit, r.v) != FixStatus::Ok; }
+void show_results(Rivaz& r) { r.st.fix_refused = results::show_results(r.kit, r.v) != navcore::FixStatus::Ok; }
 
 // The plot and the print-out need a fix of the lines in force.
 bool fix_in_force(Rivaz& r) {
   if (!r.st.fix_refused) return true;
-  uikit::ERROR_WIND(r.kit, kFixNotPossible, true);
+  uikit::ERROR_WIND(r.kit, results::kFixNotPossible, true);
   return false;
 }
 
@@ -154,17 +154,17 @@ void ka_time_command(Rivaz& r) {
   r.st.SPERR_4 = false;
   reduce_sights(v);
   clear_work_area(r);
-  results(r);
+  show_results(r);
 }
 
 void output_command(Rivaz& r) {
-  results(r);
+  show_results(r);
   r.st.SPERR_4 = false;
 }
 
 void erase_command(Rivaz& r) {
   navcore::STELVAR& v = r.v;
-  results(r);
+  show_results(r);
   r.st.STLNR = v.ASL - v.STLEX;
   if (r.st.STLNR <= 2) {
     uikit::ERROR_WIND(r.kit, "> Erase of position line is not possible <", true);
@@ -175,8 +175,8 @@ void erase_command(Rivaz& r) {
   v.STNR -= 1;
   v.STLEX += 1;
   STL_TAUSCH(v, v.STLEX);
-  AUSGABE(r.kit, v, v.ASL, v.STLEX);
-  r.st.fix_refused = refix_after_erase(r.kit, v) != FixStatus::Ok;
+  results::AUSGABE(r.kit, v, v.ASL, v.STLEX);
+  r.st.fix_refused = results::refix_after_erase(r.kit, v) != navcore::FixStatus::Ok;
 }
 
 void graphic_command(Rivaz& r) {

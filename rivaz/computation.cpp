@@ -22,21 +22,6 @@ void reduce_sights(navcore::STELVAR& v) {
   }
 }
 
-FixStatus compute_fix(navcore::STELVAR& v) {
-  if (feld::two_line_fix(v.ASL)) return ANALYTISCHER_ORT_RECHNEN(v);
-  return ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ);
-}
-
-void clear_fix(navcore::STELVAR& v) {
-  const int k = feld::fix_column(v.ASL, feld::FixOf::kComputation);
-  v.F[feld::kFixLatitude][k] = v.F[feld::kFixLongitude][k] = v.F[feld::kFixDirection][k] = v.F[feld::kFixDistance][k] =
-      0.0;
-  v.F[feld::kErrorFigures][feld::kLeastSquaresFixColumn] = feld::at(v.F, feld::kAxisA) = feld::at(v.F, feld::kAxisB) =
-      feld::at(v.F, feld::kGamma) = 0.0;
-  for (int c = 0; c <= v.ASL - v.STLEX && c < 8; ++c) v.F[feld::kResidual][c] = 0.0;
-  v.ELIPZ = 'N';
-}
-
 bool sight_plausible(navcore::STELVAR& v, int r, double& Hc) {
   const int c = r - 1;
   v.MENUE = kLetter;

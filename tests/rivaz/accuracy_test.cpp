@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "navcore/fix.h"
 #include "navcore/funktion.h"
 #include "rivaz/computation.h"
 #include "tests/support/erfa_oracle.h"
@@ -103,7 +104,7 @@ TEST(FixAccuracy, AgainstTheRealSky) {
       ASSERT_TRUE(rivaz::sight_plausible(v, s + 1, hc)) << "sight " << s << " Hc " << hc;
     }
     rivaz::reduce_sights(v);
-    ASSERT_EQ(rivaz::compute_fix(v), rivaz::FixStatus::Ok);
+    ASSERT_EQ(navcore::compute_fix(v), navcore::FixStatus::Ok);
     const int k = feld::fix_column(v.ASL, feld::FixOf::kComputation);
     double lat = 0, lon = 0;
     true_position(w, t0, times.back(), lat, lon);

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "navcore/stelvar.h"
-#include "rivaz/computation.h"
-#include "rivaz/reduction.h"
-#include "rivaz/screens.h"
+#include "results/sun.h"
 #include "tests/rivaz/screen_row.h"
 #include "tests/uikit/kit_fixture.h"
 
@@ -50,7 +48,7 @@ void two_line_example(navcore::STELVAR& v) {
 
 TEST_F(ResultScreen, TwoLinesGiveTheAnalyticFixInTheFixBox) {
   two_line_example(v);
-  ASSERT_EQ(rivaz::show_results(*kit, v), rivaz::FixStatus::Ok);
+  ASSERT_EQ(results::show_results(*kit, v), navcore::FixStatus::Ok);
   using rivaztest::Row;
   const Row side;  // an empty row inside the screen frame
   // The two boxes' sides on rows 5 to 8.
@@ -119,7 +117,7 @@ TEST_F(ResultScreen, ThreeLinesApartGiveTheCircleErrorAndACircularEllipse) {
   v.F[feld::kTime][2] = 14.25;
   v.F[feld::kDrLatitude][2] = -33.5, v.F[feld::kDrLongitude][2] = -70.75, v.N[0][2] = 'S', v.N[1][2] = 'W';
   for (int k = 0; k < 3; ++k) v.F[feld::kAzimuth][k] = 120.0 * k, v.F[feld::kIntercept][k] = 0;
-  ASSERT_EQ(rivaz::show_results(*kit, v), rivaz::FixStatus::Ok);
+  ASSERT_EQ(results::show_results(*kit, v), navcore::FixStatus::Ok);
   using rivaztest::Row;
   const Row boxes = Row().at(2, "│").at(33, "│").at(34, "│").at(79, "│");
   EXPECT_EQ(row(2), Row().at(6, "Output of 3 lines of position at ══>").at(49, "UT1 : ").at(54, "14 h 15 :  0").str());
@@ -163,7 +161,7 @@ TEST_F(ResultScreen, ThreeLinesApartGiveTheCircleErrorAndACircularEllipse) {
 TEST_F(ResultScreen, ANegativeInterceptShowsItsSignOverTheDegrees) {
   two_line_example(v);
   v.F[feld::kIntercept][1] = -0.05;
-  rivaz::AUSGABE(*kit, v, v.ASL, v.STLEX);
+  results::AUSGABE(*kit, v, v.ASL, v.STLEX);
   EXPECT_EQ(text(43, 14, 16), "- 0 °   3.00 `  ");
   EXPECT_EQ(text(43, 13, 16), "  0 °   2.00 `  ");
 }
@@ -210,7 +208,7 @@ void five_lines(navcore::STELVAR& v) {
 
 TEST_F(ResultScreen, FourOrMoreLinesShowTheirResidualsBesideThem) {
   five_lines(v);
-  ASSERT_EQ(rivaz::show_results(*kit, v), rivaz::FixStatus::Ok);
+  ASSERT_EQ(results::show_results(*kit, v), navcore::FixStatus::Ok);
   const LeastSquares s = solve(v, 4);
   EXPECT_EQ(text(63, 11, 9), " Error to");
   EXPECT_EQ(text(63, 12, 9), " position");
@@ -223,19 +221,16 @@ TEST_F(ResultScreen, FourOrMoreLinesShowTheirResidualsBesideThem) {
 
 TEST_F(ResultScreen, AnErasedLineLeavesTheHeaderAndDropsOutOfTheTableAndTheFix) {
   five_lines(v);
-  navcore::STELVAR original = v;
-  // The second line erased: lines 3, 4, 5 move up to places 2, 3, 4.
-  v.STNR = 1;
+  // The second line erased, as the erase command leaves the table: lines 3, 4, 5 moved up to
+  // places 2, 3, 4, one line counted as erased.
+  for (int k = 1; k < 4; ++k)
+    v.F[feld::kAzimuth][k] = v.F[feld::kAzimuth][k + 1], v.F[feld::kIntercept][k] = v.F[feld::kIntercept][k + 1];
   v.STLEX = 1;
-  rivaz::STL_TAUSCH(v, v.STLEX);
-  rivaz::AUSGABE(*kit, v, v.ASL, v.STLEX);
-  ASSERT_EQ(rivaz::refix_after_erase(*kit, v), rivaz::FixStatus::Ok);
+  const navcore::STELVAR four = v;
+  results::AUSGABE(*kit, v, v.ASL, v.STLEX);
+  ASSERT_EQ(results::refix_after_erase(*kit, v), navcore::FixStatus::Ok);
   EXPECT_EQ(text(6, 2, 36), "Output of 5 lines of position at ══>");
   // The fix of the four remaining lines, with their residuals beside them.
-  navcore::STELVAR four = original;
-  for (int k = 1; k < 4; ++k)
-    four.F[feld::kAzimuth][k] = original.F[feld::kAzimuth][k + 1],
-    four.F[feld::kIntercept][k] = original.F[feld::kIntercept][k + 1];
   const LeastSquares s = solve(four, 3);
   using rivaztest::Row;
   const char* azimuth[4] = {" 20 °   0.00 `  ", "160 °   0.00 `  ", "250 °   0.00 `  ", "320 °   0.00 `  "};
@@ -258,7 +253,7 @@ TEST_F(ResultScreen, ParallelLinesAreRefusedAndLeaveNoFix) {
   two_line_example(v);
   v.F[feld::kAzimuth][1] = 180;                                         // opposite azimuths: the lines are parallel
   v.F[feld::kFixLatitude][3] = 12.0, v.F[feld::kFixDistance][3] = 5.0;  // an earlier fix
-  until_keys_run_out([&] { rivaz::show_results(*kit, v); });
+  until_keys_run_out([&] { results::show_results(*kit, v); });
   EXPECT_NE(row(13).find(" Fix is not possible, the lines of position are parallel !"), std::string::npos);
   EXPECT_EQ(v.F[feld::kFixLatitude][3], 0.0);
   EXPECT_EQ(v.F[feld::kFixDistance][3], 0.0);
