@@ -3,7 +3,6 @@
 #include "graphics/plot_screen.h"
 #include "navcore/datafile.h"
 #include "navcore/letters.h"
-#include "navcore/params.h"
 #include "print/kopf.h"
 #include "print/sights.h"
 #include "print/steldruk.h"
@@ -31,8 +30,6 @@ const std::array<uikit::MNU_EINTRAG, 7> MNU_CONST{{
 
 namespace {
 
-constexpr int kNoLine = 10;
-
 // The work area between the separator rows.
 void clear_work_area(Rivaz& r) { uikit::FENSTER(r.kit, 2, 79, 4, 21); }
 
@@ -53,36 +50,8 @@ bool fix_in_force(Rivaz& r) {
 }  // namespace
 
 void start_sequence(Rivaz& r, const std::vector<std::string>& words) {
-  platform::Screen& s = r.kit.scr;
-  navcore::STELVAR& v = r.v;
-  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
-  s.TEXTBACKGROUND(0);
-  s.TEXTCOLOR(7);
-  s.CLRSCR();
-
-  r.mouse.M_INIT();
-  if (!r.mouse.M_DA()) uikit::ERROR_WIND(r.kit, ">   Mouse is not connected or not available !  <", false);
-
-  v.MENUE = kLetter;
-  v.SN = {};
-  v.ST_NAMEE = {};
-  v.F = {};
-  v.SON_EING = {};
-  uikit::TEST_DATENDATEI(r.kit, kLetter, v.DATEINAME);
-
-  const platform::DateTime now = r.m.now();
-  navcore::FILL_RECORD(v, words, {now.year, now.month, now.day}, v.READDISK, v.FBK_STR, v.FB);
-  r.st.SPERR_5 = v.READDISK == 2;
-  v.WT.fill(10.0);
-  v.LT.fill(10.0);
-
-  s.TEXTBACKGROUND(v.FB.BKGR1);
-  s.TEXTCOLOR(v.FB.SCHR15);
-  s.CLRSCR();
-  v.STLEX = 0;
-  v.STNR = kNoLine;
-  uikit::DATENEINGABE(r.kit, v, kLetter, v.DATEINAME, v.READDISK);
-  r.st.SPERR_5 = v.READDISK == 2;
+  uikit::start_working_program(r, kLetter, words);
+  r.st.SPERR_5 = r.v.READDISK == 2;
   redraw_voyage_mask(r);
   r.st.SPERR_4 = false;
   r.st.ST_OK = false;
@@ -138,7 +107,7 @@ void input_command(Rivaz& r) {
   if (!r.st.SPERR_5 && r.v.ASL >= 1) {
     reduce_sights(r.v);
     r.v.STLEX = 0;
-    r.v.STNR = kNoLine;
+    r.v.STNR = navcore::kNoLineChosen;
   }
 }
 
@@ -150,7 +119,7 @@ void ka_time_command(Rivaz& r) {
   redraw_voyage_mask(r);
   BEOBDATEN_RIVAZ(r.kit, v, v.ASL);
   v.STLEX = 0;
-  v.STNR = kNoLine;
+  v.STNR = navcore::kNoLineChosen;
   r.st.SPERR_4 = false;
   reduce_sights(v);
   clear_work_area(r);
