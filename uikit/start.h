@@ -50,7 +50,6 @@ struct WorkingProgram {
 // against output without inputs starts set), 1 = from the latest document. Steps 6 and 7 change
 // nothing for the planner: its documents bring back no temperatures, and the voyage data screen
 // clears the screen in the same colours first thing.
-void start_working_program(WorkingProgram& p, char MENUE, const std::vector<std::string>& words,
-                           int first_colour = 7);
+void start_working_program(WorkingProgram& p, char MENUE, const std::vector<std::string>& words, int first_colour = 7);
 
 }  // namespace uikit

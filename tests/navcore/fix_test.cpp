@@ -151,6 +151,40 @@ TEST(LeastSquaresFix, EllipseAxisIsTheWeakDirection) {
   }
 }
 
+TEST(LeastSquaresFix, GammaInEachQuadrantWorkedOutByHand) {
+  // Three lines through azimuths 0 and 90 and a third Z. By hand, from the sums of the fix:
+  //   A = sum cos^2 Z, B = sum sin^2 Z, C = sum cos Z sin Z, W = sqrt((A - B)^2 + 4 C^2),
+  //   u1 = asin(2C / W) / 2, v = acos((A - B) / W) / 2 - 90,
+  //   gamma = |v| (u1 > 0, v > 0), 180 - |v| (u1 > 0, v < 0), |v| + 180 (u1 < 0, v < 0),
+  //           360 - |v| (u1 < 0, v > 0).
+  // With Z = 30, 60, 150, 120 the point (A - B, 2C) lies in each quadrant in turn; always
+  // A + B = 3 and W = 1, so the axes are a = 1.5 * 0.7' / sqrt((A + B - W) / 2) = 1.05 NM and
+  // b = 1.5 * 0.7' / sqrt((A + B + W) / 2) = 1.05 / sqrt 2 NM.
+  struct Case {
+    double z;
+    double gamma;
+  };
+  const Case cases[] = {
+      // A = 1 + 3/4, B = 1/4 + 1, C = +sqrt3/4: A - B = +1/2, 2C = +sqrt3/2; u1 = +30, v = 30 - 90
+      {30, 180 - 60},
+      // A = 1 + 1/4, B = 3/4 + 1, C = +sqrt3/4: A - B = -1/2; u1 = +30, v = 60 - 90
+      {60, 180 - 30},
+      // A = 1 + 3/4, B = 1/4 + 1, C = -sqrt3/4: u1 = -30, v = 30 - 90
+      {150, 60 + 180},
+      // A = 1 + 1/4, B = 3/4 + 1, C = -sqrt3/4: u1 = -30, v = 60 - 90
+      {120, 30 + 180},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.z);
+    auto v = with_lines({{0, 1}, {c.z, -2}, {90, 0.5}}, 20, -40);
+    char ellipz = 0;
+    ASSERT_EQ(navcore::ZUFAELLIGER_FEHLER_RECHNEN(v, 2, 0, ellipz), FixStatus::Ok);
+    EXPECT_NEAR(feld::at(v.F, feld::kGamma), c.gamma, 1e-9);
+    EXPECT_NEAR(feld::at(v.F, feld::kAxisA), 1.05, 1e-9);
+    EXPECT_NEAR(feld::at(v.F, feld::kAxisB), 1.05 / std::sqrt(2.0), 1e-9);
+  }
+}
+
 TEST(LeastSquaresFix, ResidualsFromFourLinesAndErasedLinesDoNotCount) {
   auto v = with_lines({{0, 1}, {90, 2}, {180, 0.5}, {270, -1}, {45, 30}}, 10, 10);
   char ellipz = 0;

@@ -49,8 +49,7 @@ TEST_F(ProgramStart, TheCompassCheckWithParametersStartsFromThemInAClearedState)
   uikit::WorkingProgram p(*machine);
   p.v.F[navcore::feld::kGyroCourse.row][0] = 99;  // whatever a state held before is cleared
   p.v.EINGABEKPDATEN[0] = "99";
-  until_keys_run_out(
-      [&] { uikit::start_working_program(p, 'K', {"Z=7", "B=54.5", "L=10.25", "V=12", "K=45", "K"}); });
+  until_keys_run_out([&] { uikit::start_working_program(p, 'K', {"Z=7", "B=54.5", "L=10.25", "V=12", "K=45", "K"}); });
   EXPECT_NE(dumped(0).find("Input data for the calculation of compass check"), std::string::npos);
   EXPECT_EQ(dumped(0).find("Mouse"), std::string::npos);
   EXPECT_EQ(p.v.DATEINAME, "KOMPASS.DAT");
