@@ -67,8 +67,13 @@ std::vector<double> sight_times(const Voyage& w) {
   }
   std::vector<double> times;
   if (best.size() < 2) return times;
+  // Two sights at the window's ends stand east and west of the ship, nearly opposite: their lines
+  // cross at a few degrees (7 degrees on the southern voyage), where a tenth of a minute of
+  // altitude moves the fix by miles. A navigator takes the second one when the sun has come
+  // round: two sights are the window's start and its middle.
+  const std::size_t span = w.sights == 2 ? (best.size() - 1) / 2 : best.size() - 1;
   for (int i = 0; i < w.sights; ++i) {
-    std::size_t k = (best.size() - 1) * static_cast<std::size_t>(i) / static_cast<std::size_t>(w.sights - 1);
+    std::size_t k = span * static_cast<std::size_t>(i) / static_cast<std::size_t>(w.sights - 1);
     times.push_back(best[k]);
   }
   return times;
