@@ -1,16 +1,16 @@
 // The result screen and the fix writers of the sun-sight program, drawn from body tables whose
 // fix is known beforehand (the worked examples of the two-line fix and of three lines 120
-// degrees apart), checked cell by cell against the rows and columns of the screen's layout.
+// degrees apart, five lines solved here in long double), checked against literal screens.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "navcore/stelvar.h"
 #include "results/sun.h"
-#include "tests/rivaz/screen_row.h"
 #include "tests/uikit/kit_fixture.h"
 
 namespace feld = navcore::feld;
@@ -27,11 +27,18 @@ class ResultScreen : public kittest::KitRun {
     scr().TEXTBACKGROUND(FB.BKGR1);
     scr().TEXTCOLOR(FB.SCHR15);
   }
-  // Every row of the screen, each followed by a newline.
-  std::string screen() {
-    std::string s;
-    for (int y = 1; y <= platform::kScreenRows; ++y) s += row(y) + "\n";
-    return s;
+  // The screen against a literal one: 25 rows of 80 characters after a first newline.
+  void expect_screen(std::string_view want) {
+    ASSERT_EQ(want.front(), '\n');
+    want.remove_prefix(1);
+    for (int y = 1; y <= platform::kScreenRows; ++y) {
+      SCOPED_TRACE(y);
+      const std::size_t end = want.find('\n');
+      ASSERT_NE(end, std::string_view::npos);
+      EXPECT_EQ(row(y), want.substr(0, end));
+      want.remove_prefix(end + 1);
+    }
+    EXPECT_TRUE(want.empty());
   }
   navcore::STELVAR v;
 };
@@ -49,51 +56,33 @@ void two_line_example(navcore::STELVAR& v) {
 TEST_F(ResultScreen, TwoLinesGiveTheAnalyticFixInTheFixBox) {
   two_line_example(v);
   ASSERT_EQ(results::show_results(*kit, v), navcore::FixStatus::Ok);
-  using rivaztest::Row;
-  const Row side;  // an empty row inside the screen frame
-  // The two boxes' sides on rows 5 to 8.
-  const Row boxes = Row(side).at(2, "│").at(33, "│").at(34, "│").at(79, "│");
-  std::vector<std::string> want(25, side.str());
-  want[0] = Row(false).at(1, "╒").fill(2, 78, "═").at(80, "╕");
-  want[1] = Row(side).at(6, "Output of 2 lines of position at ══>").at(49, "UT1 : ").at(54, "10 h 30 :  0");
-  want[2] = Row(side).fill(2, 78, "═");
-  want[3] = Row(side)
-                .at(2, "╒")
-                .fill(3, 30, "═")
-                .at(5, " Dead reckoning position ")
-                .at(33, "╕")
-                .at(34, "╒")
-                .fill(35, 44, "═")
-                .at(50, " Fix position ")
-                .at(79, "╕");
-  want[4] = boxes;
-  want[5] = Row(boxes)
-                .at(6, "Lat.: ")
-                .at(12, "  0 °   0.00 ` N")
-                .at(37, "Lat.: ")
-                .at(42, "  0 °   2.00 ` N")
-                .at(59, "Fix adj.: ")
-                .at(69, " 26.57")
-                .at(75, " °");
-  want[6] = Row(boxes)
-                .at(6, "Lon.: ")
-                .at(12, "  0 °   0.00 ` E")
-                .at(37, "Lon.: ")
-                .at(42, "  0 °   1.00 ` E")
-                .at(69, "  2.24")
-                .at(75, " NM");
-  want[7] = boxes;
-  want[8] = Row(side).at(2, "╘").fill(3, 30, "═").at(33, "╛").at(34, "╘").fill(35, 44, "═").at(79, "╛");
-  want[9] = Row(side).at(6, "Data of position lines :");
-  want[10] = Row(side).at(29, "Azimuth").at(42, "Altitude intercept");
-  want[12] = Row(side).at(6, "1.").at(8, " position line ").at(27, "  0 °   0.00 `  ").at(43, "  0 °   2.00 `  ");
-  want[13] = Row(side).at(6, "2.").at(8, " position line ").at(27, " 90 °   0.00 `  ").at(43, "  0 °   1.00 `  ");
-  want[22] = Row(side).fill(2, 78, "═");
-  want[24] = Row(false).at(1, "╘").fill(2, 78, "═").at(80, "╛");
-  for (int y = 1; y <= 25; ++y) {
-    SCOPED_TRACE(y);
-    EXPECT_EQ(row(y), want[static_cast<std::size_t>(y - 1)]);
-  }
+  expect_screen(R"(
+╒══════════════════════════════════════════════════════════════════════════════╕
+│    Output of 2 lines of position at ══>       UT1 :10 h 30 :  0              │
+│══════════════════════════════════════════════════════════════════════════════│
+│╒══ Dead reckoning position ═══╕╒═══════════════ Fix position ═══════════════╕│
+││                              ││                                            ││
+││   Lat.:   0 °   0.00 ` N     ││  Lat.:  0 °   2.00 ` N Fix adj.:  26.57 °  ││
+││   Lon.:   0 °   0.00 ` E     ││  Lon.:  0 °   1.00 ` E             2.24 NM ││
+││                              ││                                            ││
+│╘══════════════════════════════╛╘════════════════════════════════════════════╛│
+│    Data of position lines :                                                  │
+│                           Azimuth      Altitude intercept                    │
+│                                                                              │
+│    1. position line       0 °   0.00 `    0 °   2.00 `                       │
+│    2. position line      90 °   0.00 `    0 °   1.00 `                       │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│══════════════════════════════════════════════════════════════════════════════│
+│                                                                              │
+╘══════════════════════════════════════════════════════════════════════════════╛
+)");
   // Frames in RAHM6 and RAHM3, the box titles red on green.
   EXPECT_EQ(attr(1, 1), kit->FB.RAHM6);
   EXPECT_EQ(attr(80, 25), kit->FB.RAHM6);
@@ -118,41 +107,33 @@ TEST_F(ResultScreen, ThreeLinesApartGiveTheCircleErrorAndACircularEllipse) {
   v.F[feld::kDrLatitude][2] = -33.5, v.F[feld::kDrLongitude][2] = -70.75, v.N[0][2] = 'S', v.N[1][2] = 'W';
   for (int k = 0; k < 3; ++k) v.F[feld::kAzimuth][k] = 120.0 * k, v.F[feld::kIntercept][k] = 0;
   ASSERT_EQ(results::show_results(*kit, v), navcore::FixStatus::Ok);
-  using rivaztest::Row;
-  const Row boxes = Row().at(2, "│").at(33, "│").at(34, "│").at(79, "│");
-  EXPECT_EQ(row(2), Row().at(6, "Output of 3 lines of position at ══>").at(49, "UT1 : ").at(54, "14 h 15 :  0").str());
-  EXPECT_EQ(row(6), Row(boxes)
-                        .at(6, "Lat.: ")
-                        .at(12, " 33 °  30.00 ` S")
-                        .at(37, "Lat.: ")
-                        .at(42, " 33 °  30.00 ` S")
-                        .at(59, "Fix adj.: ")
-                        .at(69, "  0.00")
-                        .at(75, " °")
-                        .str());
-  EXPECT_EQ(row(7), Row(boxes)
-                        .at(6, "Lon.: ")
-                        .at(12, " 70 °  45.00 ` W")
-                        .at(37, "Lon.: ")
-                        .at(42, " 70 °  45.00 ` W")
-                        .at(69, "  0.00")
-                        .at(75, " NM")
-                        .str());
-  EXPECT_EQ(row(8), Row(boxes).at(37, "Circle error radius: ").at(58, "0.81").at(62, " NM").str());
-  EXPECT_EQ(row(15),
-            Row().at(6, "3.").at(8, " position line ").at(27, "240 °   0.00 `  ").at(43, "  0 °   0.00 `  ").str());
-  EXPECT_EQ(row(16), Row().str());
-  EXPECT_EQ(row(21), Row()
-                         .at(6, "axis a: ")
-                         .at(14, " 0.86")
-                         .at(19, " NM   ")
-                         .at(25, "axis b: ")
-                         .at(33, " 0.86")
-                         .at(38, " NM   ")
-                         .at(44, "gamma : ")
-                         .at(52, " 0.00")
-                         .at(57, " °")
-                         .str());
+  expect_screen(R"(
+╒══════════════════════════════════════════════════════════════════════════════╕
+│    Output of 3 lines of position at ══>       UT1 :14 h 15 :  0              │
+│══════════════════════════════════════════════════════════════════════════════│
+│╒══ Dead reckoning position ═══╕╒═══════════════ Fix position ═══════════════╕│
+││                              ││                                            ││
+││   Lat.:  33 °  30.00 ` S     ││  Lat.: 33 °  30.00 ` S Fix adj.:   0.00 °  ││
+││   Lon.:  70 °  45.00 ` W     ││  Lon.: 70 °  45.00 ` W             0.00 NM ││
+││                              ││  Circle error radius: 0.81 NM              ││
+│╘══════════════════════════════╛╘════════════════════════════════════════════╛│
+│    Data of position lines :                                                  │
+│                           Azimuth      Altitude intercept                    │
+│                                                                              │
+│    1. position line       0 °   0.00 `    0 °   0.00 `                       │
+│    2. position line     120 °   0.00 `    0 °   0.00 `                       │
+│    3. position line     240 °   0.00 `    0 °   0.00 `                       │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│    axis a:  0.86 NM   axis b:  0.86 NM   gamma :  0.00 °                     │
+│                                                                              │
+│══════════════════════════════════════════════════════════════════════════════│
+│                                                                              │
+╘══════════════════════════════════════════════════════════════════════════════╛
+)");
   EXPECT_EQ(v.ELIPZ, 'J');
   // No residuals with three lines.
   EXPECT_EQ(text(63, 11, 9), "         ");
@@ -209,6 +190,34 @@ void five_lines(navcore::STELVAR& v) {
 TEST_F(ResultScreen, FourOrMoreLinesShowTheirResidualsBesideThem) {
   five_lines(v);
   ASSERT_EQ(results::show_results(*kit, v), navcore::FixStatus::Ok);
+  expect_screen(R"(
+╒══════════════════════════════════════════════════════════════════════════════╕
+│    Output of 5 lines of position at ══>       UT1 :12 h  0 :  0              │
+│══════════════════════════════════════════════════════════════════════════════│
+│╒══ Dead reckoning position ═══╕╒═══════════════ Fix position ═══════════════╕│
+││                              ││                                            ││
+││   Lat.:  45 °   0.00 ` N     ││  Lat.: 44 °  59.39 ` N Fix adj.: 232.13 °  ││
+││   Lon.:   8 °   0.00 ` W     ││  Lon.:  8 °   1.11 ` W             1.00 NM ││
+││                              ││  Circle error radius: 0.63 NM              ││
+│╘══════════════════════════════╛╘════════════════════════════════════════════╛│
+│    Data of position lines :                                                  │
+│                           Azimuth      Altitude intercept    Error to        │
+│                                                              position        │
+│    1. position line      20 °   0.00 `    0 °   2.10 `       -2.95 NM        │
+│    2. position line     100 °   0.00 `  - 0 °   1.30 `        0.63 NM        │
+│    3. position line     160 °   0.00 `    0 °   0.40 `       -0.09 NM        │
+│    4. position line     250 °   0.00 `    0 °   3.20 `       -2.25 NM        │
+│    5. position line     320 °   0.00 `  - 0 °   2.60 `        2.64 NM        │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│    axis a:  0.71 NM   axis b:  0.62 NM   gamma : 225.00 °                    │
+│                                                                              │
+│══════════════════════════════════════════════════════════════════════════════│
+│                                                                              │
+╘══════════════════════════════════════════════════════════════════════════════╛
+)");
+  // The residuals are those of the least-squares solution worked out here.
   const LeastSquares s = solve(v, 4);
   EXPECT_EQ(text(63, 11, 9), " Error to");
   EXPECT_EQ(text(63, 12, 9), " position");
@@ -232,20 +241,35 @@ TEST_F(ResultScreen, AnErasedLineLeavesTheHeaderAndDropsOutOfTheTableAndTheFix) 
   EXPECT_EQ(text(6, 2, 36), "Output of 5 lines of position at ══>");
   // The fix of the four remaining lines, with their residuals beside them.
   const LeastSquares s = solve(four, 3);
-  using rivaztest::Row;
-  const char* azimuth[4] = {" 20 °   0.00 `  ", "160 °   0.00 `  ", "250 °   0.00 `  ", "320 °   0.00 `  "};
-  const char* intercept[4] = {"  0 °   2.10 `  ", "  0 °   0.40 `  ", "  0 °   3.20 `  ", "- 0 °   2.60 `  "};
-  for (int k = 0; k < 4; ++k) {
-    SCOPED_TRACE(k);
-    EXPECT_EQ(row(13 + k), Row()
-                               .at(6, std::to_string(k + 1) + ".")
-                               .at(8, " position line ")
-                               .at(27, azimuth[k])
-                               .at(43, intercept[k])
-                               .at(63, nm(s.residual[k]))
-                               .str());
-  }
-  EXPECT_EQ(row(17), Row().str());
+  expect_screen(R"(
+╒══════════════════════════════════════════════════════════════════════════════╕
+│    Output of 5 lines of position at ══>       UT1 :12 h  0 :  0              │
+│══════════════════════════════════════════════════════════════════════════════│
+│╒══ Dead reckoning position ═══╕╒═══════════════ Fix position ═══════════════╕│
+││                              ││                                            ││
+││   Lat.:  45 °   0.00 ` N     ││  Lat.: 44 °  59.37 ` N Fix adj.: 211.42 °  ││
+││   Lon.:   8 °   0.00 ` W     ││  Lon.:  8 °   0.54 ` W             0.74 NM ││
+││                              ││  Circle error radius: 0.72 NM              ││
+│╘══════════════════════════════╛╘════════════════════════════════════════════╛│
+│    Data of position lines :                                                  │
+│                           Azimuth      Altitude intercept    Error to        │
+│                                                              position        │
+│    1. position line      20 °   0.00 `    0 °   2.10 `       -2.82 NM        │
+│    2. position line     160 °   0.00 `    0 °   0.40 `        0.06 NM        │
+│    3. position line     250 °   0.00 `    0 °   3.20 `       -2.62 NM        │
+│    4. position line     320 °   0.00 `  - 0 °   2.60 `        2.37 NM        │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│                                                                              │
+│    axis a:  0.86 NM   axis b:  0.66 NM   gamma : 260.00 °                    │
+│                                                                              │
+│══════════════════════════════════════════════════════════════════════════════│
+│                                                                              │
+╘══════════════════════════════════════════════════════════════════════════════╛
+)");
+  // The residuals and the fix are those of the four remaining lines worked out here.
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(text(63, 13 + k, 9), nm(s.residual[k])) << k;
   EXPECT_NEAR(v.F[feld::kFixLatitude][0], 45.0 + static_cast<double>(s.dphi), 1e-9);
 }
 
