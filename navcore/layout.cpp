@@ -117,7 +117,7 @@ void read_sight_results(const EINGABE& d, STELVAR& v, int ASL, int STLEX, char& 
 
 void fill_preparation_document(const STELVAR& v, EINGABE& rec) {
   put(rec, kStarCountCell, v.ANZAHL + 1);
-  for (const CellLink& l : kPreparationCells) put(rec, l.doc, feld::at(v.F, l.f));
+  put_cells(rec, kPreparationCells, v.F);
   for (int c = 0; c < kColumns; ++c) {
     for (const RowLink& l : kPreparationRows) put(rec, {l.block, l.i, c}, v.F[u(l.row)][u(c)]);
     rec.set_RECSTNAME(0, c, v.SN[u(c) + 1]);
@@ -127,7 +127,7 @@ void fill_preparation_document(const STELVAR& v, EINGABE& rec) {
 }
 
 void read_preparation_document(const EINGABE& d, STELVAR& v) {
-  for (const CellLink& l : kPreparationCells) feld::at(v.F, l.f) = get(d, l.doc);
+  get_cells(d, kPreparationCells, v.F);
   for (int c = 0; c < kColumns; ++c) {
     for (const RowLink& l : kPreparationRows) v.F[u(l.row)][u(c)] = get(d, {l.block, l.i, c});
     v.SN[u(c) + 1] = d.RECSTNAME(0, c);
@@ -137,7 +137,9 @@ void read_preparation_document(const EINGABE& d, STELVAR& v) {
 // ---- Compass documents ----
 
 void fill_compass_document(const STELVAR& v, EINGABE& rec) {
-  for (const CellLink& l : kCompassCells) put(rec, l.doc, feld::at(v.F, l.f));
+  put_cells(rec, kCompassReadings, v.F);
+  put_cells(rec, kCompassResults, v.F);
+  put_cells(rec, kCompassCorrection, v.F);
   put(rec, kObjectCell, v.FALL >= '1' && v.FALL <= '8' ? v.FALL - '0' : 0);
   rec.set_RECSTNAME(0, 0, v.SN[0]);
   rec.set_RECTEMP(0, 0, v.WT[0]);
@@ -145,7 +147,9 @@ void fill_compass_document(const STELVAR& v, EINGABE& rec) {
 }
 
 void read_compass_document(const EINGABE& d, STELVAR& v) {
-  for (const CellLink& l : kCompassCells) feld::at(v.F, l.f) = get(d, l.doc);
+  get_cells(d, kCompassReadings, v.F);
+  get_cells(d, kCompassResults, v.F);
+  get_cells(d, kCompassCorrection, v.F);
   const double object = get(d, kObjectCell);
   if (object > 0.5 && object < 8.5) v.FALL = static_cast<char>('0' + Round(object));
   if (v.FALL == '2') v.SN[0] = d.RECSTNAME(0, 0);

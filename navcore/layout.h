@@ -64,6 +64,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -88,10 +89,14 @@ void put(EINGABE& d, DocCell cell, double x);
 
 // ---- The tables ----
 
-// A real cell of the document that holds one cell of the body table, the same every time.
-struct CellLink {
-  DocCell doc;
-  feld::Cell f;
+// The cells [i][first], [i][first + 1], ... of a block that hold the listed cells of the body
+// table, the same every time.
+template <std::size_t N>
+struct CellRun {
+  Block block;
+  int i;
+  int first;
+  std::array<feld::Cell, N> f;
 };
 
 // Row i of a block that holds, column for column, one row of the body table.
@@ -146,15 +151,14 @@ inline constexpr std::array<SightCellLink, 11> kSightCells{{
 inline constexpr DocCell kLastSightCell{Block::kRECZAHLA, 3, 2};
 inline constexpr DocCell kErasedLinesCell{Block::kRECZAHLA, 3, 3};
 
-// The preparation documents' cells.
+// The preparation documents' cells: RECZAHLE[0][1..5] = the window, the observation time, the
+// dead-reckoning position; per sector and per body the kPreparationRows.
 inline constexpr DocCell kStarCountCell{Block::kRECZAHLE, 0, 0};  // ANZAHL + 1
-inline constexpr std::array<CellLink, 5> kPreparationCells{{
-    {{Block::kRECZAHLE, 0, 1}, feld::kWindowEarliest},
-    {{Block::kRECZAHLE, 0, 2}, feld::kWindowLatest},
-    {{Block::kRECZAHLE, 0, 3}, feld::kObservationTime},
-    {{Block::kRECZAHLE, 0, 4}, {feld::kDrLatitude, 0}},
-    {{Block::kRECZAHLE, 0, 5}, {feld::kDrLongitude, 0}},
-}};
+inline constexpr CellRun<5> kPreparationCells{Block::kRECZAHLE,
+                                              0,
+                                              1,
+                                              {feld::kWindowEarliest, feld::kWindowLatest, feld::kObservationTime,
+                                               feld::Cell{feld::kDrLatitude, 0}, feld::Cell{feld::kDrLongitude, 0}}};
 inline constexpr std::array<RowLink, 4> kPreparationRows{{
     {Block::kRECZAHLA, 0, feld::kStarAzimuth},
     {Block::kRECZAHLA, 1, feld::kStarEhs},
@@ -162,22 +166,33 @@ inline constexpr std::array<RowLink, 4> kPreparationRows{{
     {Block::kRECZAHLA, 3, feld::kBodyAzimuth},
 }};
 
-// The compass documents' cells.
-inline constexpr std::array<CellLink, 12> kCompassCells{{
-    {{Block::kRECZAHLE, 0, 0}, feld::kGyroCourse},
-    {{Block::kRECZAHLE, 0, 1}, feld::kGyroBearing},
-    {{Block::kRECZAHLE, 0, 2}, feld::kCompassCourse},
-    {{Block::kRECZAHLE, 0, 3}, feld::kVariation},
-    {{Block::kRECZAHLE, 0, 4}, feld::kBearingTime},
-    {{Block::kRECZAHLA, 0, 0}, feld::kTrueAzimuth},
-    {{Block::kRECZAHLA, 0, 1}, feld::kGyroError},
-    {{Block::kRECZAHLA, 0, 2}, feld::kGyroErrorLessSec},
-    {{Block::kRECZAHLA, 0, 3}, feld::kTrueCourse},
-    {{Block::kRECZAHLA, 0, 4}, feld::kCompassError},
-    {{Block::kRECZAHLA, 0, 5}, feld::kDeviation},
-    {{Block::kRECZAHLA, 1, 0}, feld::kSpeedErrorCorrection},
-}};
+// The compass documents' cells: RECZAHLE[0][0..4] = GC, GB, CC, Var, UT1 of the bearing;
+// RECZAHLA[0][0..5] = Zn, GE, AEA, TCrs, CE, Dev; RECZAHLA[1][0] = SEC; RECZAHLA[1][1] = the
+// object.
+inline constexpr CellRun<5> kCompassReadings{
+    Block::kRECZAHLE,
+    0,
+    0,
+    {feld::kGyroCourse, feld::kGyroBearing, feld::kCompassCourse, feld::kVariation, feld::kBearingTime}};
+inline constexpr CellRun<6> kCompassResults{Block::kRECZAHLA,
+                                            0,
+                                            0,
+                                            {feld::kTrueAzimuth, feld::kGyroError, feld::kGyroErrorLessSec,
+                                             feld::kTrueCourse, feld::kCompassError, feld::kDeviation}};
+inline constexpr CellRun<1> kCompassCorrection{Block::kRECZAHLA, 1, 0, {feld::kSpeedErrorCorrection}};
 inline constexpr DocCell kObjectCell{Block::kRECZAHLA, 1, 1};  // the object of the bearing 1..8
+
+// Writes the cells of F into the run's document cells, and reads them back.
+template <std::size_t N>
+void put_cells(EINGABE& d, const CellRun<N>& run, const FELD& F) {
+  for (std::size_t k = 0; k < N; ++k)
+    put(d, {run.block, run.i, run.first + static_cast<int>(k)}, feld::at(F, run.f[k]));
+}
+template <std::size_t N>
+void get_cells(const EINGABE& d, const CellRun<N>& run, FELD& F) {
+  for (std::size_t k = 0; k < N; ++k)
+    feld::at(F, run.f[k]) = get(d, {run.block, run.i, run.first + static_cast<int>(k)});
+}
 
 // ---- Sight documents (S, F) ----
 

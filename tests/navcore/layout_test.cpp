@@ -84,19 +84,29 @@ TEST(DocumentLayout, TheCompassDocumentHoldsTheReadingsTheErrorsAndTheObject) {
   EINGABE rec;
   navcore::fill_document(v, rec);
 
-  // GC, GB, CC, Var, UT1 of the bearing; Zn, GE, AEA, TCrs, CE, Dev; SEC; the object.
-  EXPECT_EQ(zahle(rec, 0, 0), mark(12, 0));
-  EXPECT_EQ(zahle(rec, 0, 1), mark(12, 1));
-  EXPECT_EQ(zahle(rec, 0, 2), mark(13, 0));
-  EXPECT_EQ(zahle(rec, 0, 3), mark(13, 2));
-  EXPECT_EQ(zahle(rec, 0, 4), mark(2, 0));
-  EXPECT_EQ(zahla(rec, 0, 0), mark(5, 0));
-  EXPECT_EQ(zahla(rec, 0, 1), mark(12, 2));
-  EXPECT_EQ(zahla(rec, 0, 2), mark(12, 3));
-  EXPECT_EQ(zahla(rec, 0, 3), mark(12, 4));
-  EXPECT_EQ(zahla(rec, 0, 4), mark(13, 3));
-  EXPECT_EQ(zahla(rec, 0, 5), mark(13, 4));
-  EXPECT_EQ(zahla(rec, 1, 0), mark(14, 0));
+  // Each document cell and the cell of F it holds.
+  struct Stored {
+    bool out;  // RECZAHLA, else RECZAHLE
+    int i, c, row, column;
+  };
+  const Stored cells[] = {
+      {false, 0, 0, 12, 0},  // GC
+      {false, 0, 1, 12, 1},  // GB
+      {false, 0, 2, 13, 0},  // CC
+      {false, 0, 3, 13, 2},  // Var
+      {false, 0, 4, 2, 0},   // UT1 of the bearing
+      {true, 0, 0, 5, 0},    // Zn
+      {true, 0, 1, 12, 2},   // GE
+      {true, 0, 2, 12, 3},   // AEA
+      {true, 0, 3, 12, 4},   // TCrs
+      {true, 0, 4, 13, 3},   // CE
+      {true, 0, 5, 13, 4},   // Dev
+      {true, 1, 0, 14, 0},   // SEC
+  };
+  for (const Stored& c : cells) {
+    EXPECT_EQ(c.out ? zahla(rec, c.i, c.c) : zahle(rec, c.i, c.c), mark(c.row, c.column))
+        << (c.out ? "RECZAHLA[" : "RECZAHLE[") << c.i << "][" << c.c << "]";
+  }
   EXPECT_EQ(zahla(rec, 1, 1), 2.0);
   EXPECT_EQ(stname(rec, 0, 0), "ALPHA CENTAURI ");
   EXPECT_EQ(temp(rec, 0, 0), 4.75);

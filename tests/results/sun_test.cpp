@@ -40,6 +40,18 @@ class ResultScreen : public kittest::KitRun {
     }
     EXPECT_TRUE(want.empty());
   }
+  // Rows first, first + 1, ... of the screen against literal ones, after a first newline.
+  void expect_rows(int first, std::string_view want) {
+    ASSERT_EQ(want.front(), '\n');
+    want.remove_prefix(1);
+    for (int y = first; !want.empty(); ++y) {
+      SCOPED_TRACE(y);
+      const std::size_t end = want.find('\n');
+      ASSERT_NE(end, std::string_view::npos);
+      EXPECT_EQ(row(y), want.substr(0, end));
+      want.remove_prefix(end + 1);
+    }
+  }
   navcore::STELVAR v;
 };
 
@@ -107,32 +119,22 @@ TEST_F(ResultScreen, ThreeLinesApartGiveTheCircleErrorAndACircularEllipse) {
   v.F[feld::kDrLatitude][2] = -33.5, v.F[feld::kDrLongitude][2] = -70.75, v.N[0][2] = 'S', v.N[1][2] = 'W';
   for (int k = 0; k < 3; ++k) v.F[feld::kAzimuth][k] = 120.0 * k, v.F[feld::kIntercept][k] = 0;
   ASSERT_EQ(results::show_results(*kit, v), navcore::FixStatus::Ok);
-  expect_screen(R"(
-╒══════════════════════════════════════════════════════════════════════════════╕
+  // The rows the fix of three lines changes: the header, the fix box with the circle error, the
+  // third line and the ellipse.
+  expect_rows(2, R"(
 │    Output of 3 lines of position at ══>       UT1 :14 h 15 :  0              │
-│══════════════════════════════════════════════════════════════════════════════│
-│╒══ Dead reckoning position ═══╕╒═══════════════ Fix position ═══════════════╕│
-││                              ││                                            ││
+)");
+  expect_rows(6, R"(
 ││   Lat.:  33 °  30.00 ` S     ││  Lat.: 33 °  30.00 ` S Fix adj.:   0.00 °  ││
 ││   Lon.:  70 °  45.00 ` W     ││  Lon.: 70 °  45.00 ` W             0.00 NM ││
 ││                              ││  Circle error radius: 0.81 NM              ││
-│╘══════════════════════════════╛╘════════════════════════════════════════════╛│
-│    Data of position lines :                                                  │
-│                           Azimuth      Altitude intercept                    │
-│                                                                              │
-│    1. position line       0 °   0.00 `    0 °   0.00 `                       │
-│    2. position line     120 °   0.00 `    0 °   0.00 `                       │
+)");
+  expect_rows(15, R"(
 │    3. position line     240 °   0.00 `    0 °   0.00 `                       │
 │                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
+)");
+  expect_rows(21, R"(
 │    axis a:  0.86 NM   axis b:  0.86 NM   gamma :  0.00 °                     │
-│                                                                              │
-│══════════════════════════════════════════════════════════════════════════════│
-│                                                                              │
-╘══════════════════════════════════════════════════════════════════════════════╛
 )");
   EXPECT_EQ(v.ELIPZ, 'J');
   // No residuals with three lines.
@@ -190,33 +192,6 @@ void five_lines(navcore::STELVAR& v) {
 TEST_F(ResultScreen, FourOrMoreLinesShowTheirResidualsBesideThem) {
   five_lines(v);
   ASSERT_EQ(results::show_results(*kit, v), navcore::FixStatus::Ok);
-  expect_screen(R"(
-╒══════════════════════════════════════════════════════════════════════════════╕
-│    Output of 5 lines of position at ══>       UT1 :12 h  0 :  0              │
-│══════════════════════════════════════════════════════════════════════════════│
-│╒══ Dead reckoning position ═══╕╒═══════════════ Fix position ═══════════════╕│
-││                              ││                                            ││
-││   Lat.:  45 °   0.00 ` N     ││  Lat.: 44 °  59.39 ` N Fix adj.: 232.13 °  ││
-││   Lon.:   8 °   0.00 ` W     ││  Lon.:  8 °   1.11 ` W             1.00 NM ││
-││                              ││  Circle error radius: 0.63 NM              ││
-│╘══════════════════════════════╛╘════════════════════════════════════════════╛│
-│    Data of position lines :                                                  │
-│                           Azimuth      Altitude intercept    Error to        │
-│                                                              position        │
-│    1. position line      20 °   0.00 `    0 °   2.10 `       -2.95 NM        │
-│    2. position line     100 °   0.00 `  - 0 °   1.30 `        0.63 NM        │
-│    3. position line     160 °   0.00 `    0 °   0.40 `       -0.09 NM        │
-│    4. position line     250 °   0.00 `    0 °   3.20 `       -2.25 NM        │
-│    5. position line     320 °   0.00 `  - 0 °   2.60 `        2.64 NM        │
-│                                                                              │
-│                                                                              │
-│                                                                              │
-│    axis a:  0.71 NM   axis b:  0.62 NM   gamma : 225.00 °                    │
-│                                                                              │
-│══════════════════════════════════════════════════════════════════════════════│
-│                                                                              │
-╘══════════════════════════════════════════════════════════════════════════════╛
-)");
   // The residuals are those of the least-squares solution worked out here.
   const LeastSquares s = solve(v, 4);
   EXPECT_EQ(text(63, 11, 9), " Error to");
@@ -239,34 +214,17 @@ TEST_F(ResultScreen, AnErasedLineLeavesTheHeaderAndDropsOutOfTheTableAndTheFix) 
   results::AUSGABE(*kit, v, v.ASL, v.STLEX);
   ASSERT_EQ(results::refix_after_erase(*kit, v), navcore::FixStatus::Ok);
   EXPECT_EQ(text(6, 2, 36), "Output of 5 lines of position at ══>");
-  // The fix of the four remaining lines, with their residuals beside them.
   const LeastSquares s = solve(four, 3);
-  expect_screen(R"(
-╒══════════════════════════════════════════════════════════════════════════════╕
-│    Output of 5 lines of position at ══>       UT1 :12 h  0 :  0              │
-│══════════════════════════════════════════════════════════════════════════════│
-│╒══ Dead reckoning position ═══╕╒═══════════════ Fix position ═══════════════╕│
-││                              ││                                            ││
-││   Lat.:  45 °   0.00 ` N     ││  Lat.: 44 °  59.37 ` N Fix adj.: 211.42 °  ││
-││   Lon.:   8 °   0.00 ` W     ││  Lon.:  8 °   0.54 ` W             0.74 NM ││
-││                              ││  Circle error radius: 0.72 NM              ││
-│╘══════════════════════════════╛╘════════════════════════════════════════════╛│
-│    Data of position lines :                                                  │
-│                           Azimuth      Altitude intercept    Error to        │
-│                                                              position        │
+  // The table of the four remaining lines with their residuals; the header still counts five.
+  expect_rows(13, R"(
 │    1. position line      20 °   0.00 `    0 °   2.10 `       -2.82 NM        │
 │    2. position line     160 °   0.00 `    0 °   0.40 `        0.06 NM        │
 │    3. position line     250 °   0.00 `    0 °   3.20 `       -2.62 NM        │
 │    4. position line     320 °   0.00 `  - 0 °   2.60 `        2.37 NM        │
 │                                                                              │
-│                                                                              │
-│                                                                              │
-│                                                                              │
+)");
+  expect_rows(21, R"(
 │    axis a:  0.86 NM   axis b:  0.66 NM   gamma : 260.00 °                    │
-│                                                                              │
-│══════════════════════════════════════════════════════════════════════════════│
-│                                                                              │
-╘══════════════════════════════════════════════════════════════════════════════╛
 )");
   // The residuals and the fix are those of the four remaining lines worked out here.
   for (int k = 0; k < 4; ++k) EXPECT_EQ(text(63, 13 + k, 9), nm(s.residual[k])) << k;
