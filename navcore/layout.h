@@ -132,8 +132,9 @@ struct SightCellLink {
   int ellipse_column;  // for kEllipse
 };
 
-// In the order the reader puts them back (the time of the last sight from RECZAHLA[2][5] after
-// the sight columns, so that this cell wins where the two differ).
+// The single cells of a sight document, in the order the reader puts them back (the time of the
+// last sight from RECZAHLA[2][5] after the sight columns, so that this cell wins where the two
+// differ).
 inline constexpr std::array<SightCellLink, 11> kSightCells{{
     {{Block::kRECZAHLA, 2, 0}, feld::kDrLatitude, SightColumn::kLastSight, 0},
     {{Block::kRECZAHLA, 2, 1}, feld::kDrLongitude, SightColumn::kLastSight, 0},
