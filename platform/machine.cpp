@@ -109,6 +109,8 @@ Options parse_options(int argc, char** argv, std::vector<std::string>& words) {
     } else if (name == "--no-graphics") {
       no_value();
       o.no_graphics = true;
+    } else if (name == "--handover") {
+      o.handover = need_value();
     } else if (name == "--save-limit") {
       o.save_limit = parse_count(name, need_value());
     } else if (name == "--help") {
@@ -124,7 +126,8 @@ Options parse_options(int argc, char** argv, std::vector<std::string>& words) {
   return o;
 }
 
-Machine::Machine(const Options& options) : headless_(options.keys.has_value()) {
+Machine::Machine(const Options& options)
+    : options_(options), headless_(options.keys.has_value() || options.handover.has_value()) {
   if (headless_) {
     backend_ = HeadlessBackend::from_options(options);
   } else {
