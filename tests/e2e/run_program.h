@@ -20,11 +20,12 @@ struct ProgramRun {
   std::string err;     // standard error
 };
 
-// Runs STELNAV_BINARY_DIR/relative_path with the words as arguments, in `dir`, standard input
-// from the file stdin_file ("" = /dev/null).
+// Runs STELNAV_BINARY_DIR/relative_path (or an absolute path as it is) with the words as
+// arguments, in `dir`, standard input from the file stdin_file ("" = /dev/null).
 inline ProgramRun run_program(const std::string& relative_path, std::vector<std::string> words, const TempDir& dir,
                               const std::string& stdin_file = "") {
-  const std::string program = std::string(STELNAV_BINARY_DIR) + "/" + relative_path;
+  const std::string program =
+      relative_path.rfind('/', 0) == 0 ? relative_path : std::string(STELNAV_BINARY_DIR) + "/" + relative_path;
   const std::string out_file = dir.file(".stdout");
   const std::string err_file = dir.file(".stderr");
   std::vector<char*> argv;
