@@ -139,10 +139,26 @@ void CONF_INST(const std::filesystem::path& DATNAME, std::string& AH_STR, std::s
                        TAG_NACHT);
 }
 
+namespace {
+
+std::string conf_text(const std::string& AH_STR, const std::string& FBK_STR, const std::string& TAG_NACHT) {
+  return AH_STR + "\r\n" + FBK_STR + "\r\n" + TAG_NACHT + "\r\n";
+}
+
+}  // namespace
+
 void INST_CONF(const std::filesystem::path& DATNAME, const std::string& AH_STR, const std::string& FBK_STR,
                const std::string& TAG_NACHT) {
-  const std::string text = AH_STR + "\r\n" + FBK_STR + "\r\n" + TAG_NACHT + "\r\n";
+  const std::string text = conf_text(AH_STR, FBK_STR, TAG_NACHT);
   fileio::replace_file(DATNAME, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void INST_CONF_CHANGED(const std::filesystem::path& DATNAME, const std::string& AH_STR, const std::string& FBK_STR,
+                       const std::string& TAG_NACHT) {
+  const std::string text = conf_text(AH_STR, FBK_STR, TAG_NACHT);
+  const auto now = fileio::read_file(DATNAME);
+  if (now && std::string_view(reinterpret_cast<const char*>(now->data()), now->size()) == text) return;
+  INST_CONF(DATNAME, AH_STR, FBK_STR, TAG_NACHT);
 }
 
 }  // namespace navcore

@@ -111,6 +111,11 @@ void CONF_INST(const std::filesystem::path& DATNAME, std::string& AH_STR, std::s
 void INST_CONF(const std::filesystem::path& DATNAME, const std::string& AH_STR, const std::string& FBK_STR,
                const std::string& TAG_NACHT);
 
+// INST_CONF, unless the file holds exactly these lines already: then nothing is written (the
+// shell's start, which gives line 3 the text it mostly has already, costs no flush to the disk).
+void INST_CONF_CHANGED(const std::filesystem::path& DATNAME, const std::string& AH_STR, const std::string& FBK_STR,
+                       const std::string& TAG_NACHT);
+
 // The three lines out of a file's text, as CONF_INST takes them (notes 2 and 3).
 void conf_lines_from_text(std::string_view text, std::string& AH_STR, std::string& FBK_STR, std::string& TAG_NACHT);
 

@@ -38,7 +38,7 @@ void show_line(Shell& sh, int row, const std::string& line, int TXTC, int BKGR, 
 void QZCONFIG(Shell& sh) {
   Lines l = read_lines();
   l.TAG_NACHT = navcore::conf_day_night_at_start(sh.CFG.F.TAG);
-  write_lines(l);
+  navcore::INST_CONF_CHANGED(navcore::kConfigFileName, l.AH_STR, l.FBK_STR, l.TAG_NACHT);
 }
 
 void CONFIG_QZ(Shell& sh, int SELECTNR, int TXTC, int BKGR) {

@@ -13,7 +13,7 @@ inline constexpr int kSelectHeight = 2;
 inline constexpr int kSelectSpeedError = 3;
 
 // At the start of the shell: reads the file (creating it when it is missing), puts the day/night
-// line of the start for CFG.F.TAG in as line 3, and writes the file again.
+// line of the start for CFG.F.TAG in as line 3, and writes the file again (when that changed it).
 void QZCONFIG(Shell& sh);
 
 // The dialog of the selector, in the logo's colours TXTC on BKGR:

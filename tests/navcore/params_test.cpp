@@ -1,6 +1,7 @@
 #include "navcore/params.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -270,6 +271,25 @@ TEST(ConfWriter, AShortFileIsMendedAndLineEndsOfEitherKindAreRead) {
   navcore_test::write_text(dir / "snv_conf.dat", "");
   navcore::CONF_INST(dir / "snv_conf.dat", ah, fbk, tn);
   EXPECT_EQ(ah, "observer's heigth [m]  : 17.0") << "an empty file has none of its lines";
+}
+
+TEST(ConfWriter, AFileThatHoldsTheLinesAlreadyIsLeftAlone) {
+  TempDir dir;
+  const auto inode = [&] {
+    struct stat st {};
+    ::stat((dir / "snv_conf.dat").c_str(), &st);
+    return st.st_ino;
+  };
+  navcore::INST_CONF(dir / "snv_conf.dat", "a", "b", "c");
+  const auto first = inode();
+  navcore::INST_CONF_CHANGED(dir / "snv_conf.dat", "a", "b", "c");
+  EXPECT_EQ(inode(), first) << "not replaced";
+  navcore::INST_CONF_CHANGED(dir / "snv_conf.dat", "a", "b", "d");
+  EXPECT_NE(inode(), first);
+  const auto bytes = navcore_test::file_bytes(dir / "snv_conf.dat");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a\r\nb\r\nd\r\n");
+  navcore::INST_CONF_CHANGED(dir / "new.dat", "a", "b", "c");
+  EXPECT_TRUE(std::filesystem::exists(dir / "new.dat"));
 }
 
 TEST(ConfWriter, AFileThatCannotBeReadOrWrittenStopsWithAnIoError) {
