@@ -53,13 +53,6 @@ std::string two_digits(int n) {
 
 }  // namespace
 
-std::filesystem::path program_directory() {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec || self.empty()) return {};
-  return self.parent_path();
-}
-
 ChildResult spawn_and_wait(const std::filesystem::path& path, const std::vector<std::string>& words) {
   ChildResult result;
   std::string arg0 = path.string();

@@ -2,7 +2,7 @@
 // no shell in between, and waited for.
 //
 // The programs of the suite lie side by side: a child is looked for in the directory of the
-// running executable (rivaz beside snv). Machine::run_child is the way the programs start one; it
+// running executable (rivaz beside snv; platform::executable_dir). Machine::run_child is the way the programs start one; it
 // hands the terminal over and takes it back, or, in a headless run, hands the child the keys that
 // are left (platform/handover.h). What lies here is the part below both:
 // - spawn_and_wait starts the file with posix_spawn (the words go to the program as they are),
@@ -41,10 +41,6 @@ struct ChildResult {
 
   bool exited(int exit_code) const { return ending == Ending::Exited && code == exit_code; }
 };
-
-// The directory of the running executable (where its sibling programs lie); empty when the system
-// does not tell.
-std::filesystem::path program_directory();
 
 // Starts the file `path` with the argument words (argv[0] is the path itself) and waits for it
 // to end, as described above. The environment and the working directory go on unchanged.

@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/handover.h"
 #include "platform/headless.h"
+#include "platform/install_dirs.h"
 #include "platform/machine.h"
 
 namespace platform {
@@ -65,7 +66,7 @@ class HandoverFile {
 }  // namespace
 
 ChildResult Machine::run_child(const std::string& name, const std::vector<std::string>& words) {
-  const std::filesystem::path path = program_directory() / name;
+  const std::filesystem::path path = executable_dir() / name;
   std::vector<std::string> all = child_platform_words(options_, now());
   screen_->flush();
   if (headless_) {

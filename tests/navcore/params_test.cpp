@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ using navcore::kNightColours;
 using navcore::PAR_MENGE;
 using navcore::PAR_SLOTS;
 using navcore::STELVAR;
-using navcore_test::TempDir;
-using navcore_test::write_text;
+using test_support::TempDir;
+using test_support::write_file;
 
 bool same(const FBTYP& a, const FBTYP& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -75,7 +75,7 @@ class FillRecord : public ::testing::Test {
 };
 
 TEST_F(FillRecord, NavigationValuesPrefillTheVoyageMask) {
-  write_text(dir / "snv_conf.dat", kShellDefault);
+  write_file(dir / "snv_conf.dat", kShellDefault);
   fill({"Z=12.5", "B=-54.25", "L=10.5", "V=12", "K=270", "S"});
   EXPECT_EQ(READDISK, 2);
   const EINGDSTYP want = {" 3", " 2",  "1995",  "12", "30",   " 0",    "54",  "15.00",
@@ -141,7 +141,7 @@ TEST_F(FillRecord, TimeSecondsAreRoundedNotCutFromTheBinaryFraction) {
 }
 
 TEST_F(FillRecord, HeightOfEyeFromTheConfigurationInEveryMode) {
-  write_text(dir / "snv_conf.dat",
+  write_file(dir / "snv_conf.dat",
              "observer's height [m]  : 12.5\r\nspeed error correction : yes\r\n"
              "day / night            : night    { Einschaltung der Tag/Nacht-Palette}\r\n");
   fill({"S"});
@@ -217,7 +217,7 @@ TEST(ConfWriter, AMissingFileIsCreatedWithTheLinesOfANewFile) {
   EXPECT_EQ(ah, "observer's heigth [m]  : 17.0");
   EXPECT_EQ(fbk, "speed error correction : No     { Ja bedeutet FB-Berechnung }");
   EXPECT_EQ(tn, "day / night            : Day    { Einschaltung der Tag/Nacht-Palette}");
-  const auto bytes = navcore_test::file_bytes(dir / "snv_conf.dat");
+  const auto bytes = test_support::file_bytes(dir / "snv_conf.dat");
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), kShellDefault);
 }
 
@@ -240,7 +240,7 @@ TEST(ConfWriter, WhatTheShellWritesTheProgramsRead) {
     SCOPED_TRACE(c.ah);
     TempDir dir;
     navcore::INST_CONF(dir / "snv_conf.dat", c.ah, c.fbk, c.tn);
-    const auto bytes = navcore_test::file_bytes(dir / "snv_conf.dat");
+    const auto bytes = test_support::file_bytes(dir / "snv_conf.dat");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.ah + "\r\n" + c.fbk + "\r\n" + c.tn + "\r\n");
     std::string ah, fbk, tn;
     navcore::CONF_INST(dir / "snv_conf.dat", ah, fbk, tn);
@@ -262,13 +262,13 @@ TEST(ConfWriter, WhatTheShellWritesTheProgramsRead) {
 
 TEST(ConfWriter, AShortFileIsMendedAndLineEndsOfEitherKindAreRead) {
   TempDir dir;
-  navcore_test::write_text(dir / "snv_conf.dat", "observer's height [m]  : 5\nspeed error correction : yes");
+  test_support::write_file(dir / "snv_conf.dat", "observer's height [m]  : 5\nspeed error correction : yes");
   std::string ah, fbk, tn;
   navcore::CONF_INST(dir / "snv_conf.dat", ah, fbk, tn);
   EXPECT_EQ(ah, "observer's height [m]  : 5");
   EXPECT_EQ(fbk, "speed error correction : yes");
   EXPECT_EQ(tn, "day / night            : Day    { Einschaltung der Tag/Nacht-Palette}");
-  navcore_test::write_text(dir / "snv_conf.dat", "");
+  test_support::write_file(dir / "snv_conf.dat", "");
   navcore::CONF_INST(dir / "snv_conf.dat", ah, fbk, tn);
   EXPECT_EQ(ah, "observer's heigth [m]  : 17.0") << "an empty file has none of its lines";
 }
@@ -286,7 +286,7 @@ TEST(ConfWriter, AFileThatHoldsTheLinesAlreadyIsLeftAlone) {
   EXPECT_EQ(inode(), first) << "not replaced";
   navcore::INST_CONF_CHANGED(dir / "snv_conf.dat", "a", "b", "d");
   EXPECT_NE(inode(), first);
-  const auto bytes = navcore_test::file_bytes(dir / "snv_conf.dat");
+  const auto bytes = test_support::file_bytes(dir / "snv_conf.dat");
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a\r\nb\r\nd\r\n");
   navcore::INST_CONF_CHANGED(dir / "new.dat", "a", "b", "c");
   EXPECT_TRUE(std::filesystem::exists(dir / "new.dat"));

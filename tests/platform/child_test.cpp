@@ -19,14 +19,14 @@
 #include "platform/handover.h"
 #include "platform/headless.h"
 #include "platform/machine.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using platform::ChildResult;
-using testing_support::read_file;
-using testing_support::TempDir;
-using testing_support::write_file;
+using test_support::read_file;
+using test_support::TempDir;
+using test_support::write_file;
 using Ending = ChildResult::Ending;
 
 const std::string kStandin = std::string(STELNAV_BINARY_DIR) + "/tests/platform/child_standin";

@@ -227,11 +227,11 @@ TEST_F(Shell, AltXInTheConfigurationDialogEndsTheShellAtOnce) {
 }
 
 TEST_F(Shell, HelpAndVersion) {
-  auto r = testing_support::run_program((bin.path() / "snv").string(), {"--help"}, work);
+  auto r = test_support::run_program_at((bin.path() / "snv").string(), {"--help"}, work.path().string());
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out.rfind("Usage: snv [platform options] [words for the first program]\n", 0), 0u) << r.out;
   EXPECT_NE(r.out.find("--keys=FILE"), std::string::npos);
-  r = testing_support::run_program((bin.path() / "snv").string(), {"--version"}, work);
+  r = test_support::run_program_at((bin.path() / "snv").string(), {"--version"}, work.path().string());
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out.rfind("snv ", 0), 0u) << r.out;
   EXPECT_FALSE(exists("snv_conf.dat")) << "neither starts the shell";

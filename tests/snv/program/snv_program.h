@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/run_program.h"
 #include "tests/rivaz/program/rivaz_program.h"
+#include "tests/support/process.h"
 
 namespace snvtest {
 
@@ -58,25 +58,26 @@ class SnvProgram : public ::testing::Test {
   void uninstall(const std::string& name) { std::filesystem::remove(bin.path() / name); }
 
   // What the stand-ins are to do ("rivaz exit 11", "rivaz crash" ...), one line each.
-  void plan(const std::string& lines) { testing_support::write_file(work.file("standin.plan"), lines); }
+  void plan(const std::string& lines) { test_support::write_file(work.file("standin.plan"), lines); }
 
   // Runs the shell with the key script, its own words and more platform options; the dumps are
   // read back into `dumps`.
-  testing_support::ProgramRun run(const std::string& keys, const std::vector<std::string>& words = {},
-                                  const std::vector<std::string>& options = {}) {
-    testing_support::write_file(work.file("keys.txt"), keys);
+  test_support::ProgramRun run(const std::string& keys, const std::vector<std::string>& words = {},
+                               const std::vector<std::string>& options = {}) {
+    test_support::write_file(work.file("keys.txt"), keys);
     std::vector<std::string> args = {"--keys=keys.txt", "--dump=dump.txt", "--attrs", kClockWord};
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), words.begin(), words.end());
-    testing_support::ProgramRun r = testing_support::run_program((bin.path() / "snv").string(), args, work);
-    dumps = rivaztest::parse_dumps(testing_support::read_file(work.file("dump.txt")), work.path());
+    test_support::ProgramRun r =
+        test_support::run_program_at((bin.path() / "snv").string(), args, work.path().string());
+    dumps = rivaztest::parse_dumps(test_support::read_file(work.file("dump.txt")), work.path());
     return r;
   }
 
   // The stand-ins started, in order.
   std::vector<Started> runs() const {
     std::vector<Started> out;
-    std::istringstream in(testing_support::read_file(work.file("standin.log")));
+    std::istringstream in(test_support::read_file(work.file("standin.log")));
     for (std::string line; std::getline(in, line);) {
       std::vector<std::string> f;
       std::istringstream fields(line);
@@ -90,14 +91,14 @@ class SnvProgram : public ::testing::Test {
     return out;
   }
 
-  std::string file(const std::string& name) const { return testing_support::read_file(work.file(name)); }
+  std::string file(const std::string& name) const { return test_support::read_file(work.file(name)); }
   bool exists(const std::string& name) const { return std::filesystem::exists(work.file(name)); }
   void put(const std::string& name, const std::string& bytes) const {
-    testing_support::write_file(work.file(name), bytes);
+    test_support::write_file(work.file(name), bytes);
   }
 
-  testing_support::TempDir bin;
-  testing_support::TempDir work;
+  test_support::TempDir bin;
+  test_support::TempDir work;
   std::vector<rivaztest::Dump> dumps;
 };
 

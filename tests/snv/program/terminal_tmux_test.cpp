@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/tmux_pane.h"
 
 namespace {
@@ -30,7 +30,7 @@ void click(Pane& pane, int column, int row) {
 
 TEST(SuiteInATerminal, TheShellStartsRivazGetsItsTerminalBackAndAltXEndsTheSuite) {
   if (!test_support::have_tmux()) GTEST_SKIP() << "tmux is not installed: the real-terminal test needs it";
-  testing_support::TempDir bin, work;
+  test_support::TempDir bin, work;
   for (const char* p : {"snv/snv", "rivaz/rivaz"}) {
     const std::filesystem::path from = std::string(STELNAV_BINARY_DIR) + "/" + p;
     std::filesystem::copy_file(from, bin.path() / from.filename());
