@@ -120,7 +120,7 @@ std::string conf_day_night_chosen(bool day) {
 
 void conf_lines_from_text(std::string_view text, std::string& AH_STR, std::string& FBK_STR, std::string& TAG_NACHT) {
   const std::vector<std::string_view> lines = text_lines(text);
-  AH_STR = std::string(lines.size() > 0 ? lines[0] : kConfHeightNew);
+  AH_STR = std::string(!lines.empty() ? lines[0] : kConfHeightNew);
   FBK_STR = std::string(lines.size() > 1 ? lines[1] : kConfSpeedErrorNew);
   TAG_NACHT = std::string(lines.size() > 2 ? lines[2] : kConfDayNightNew);
 }
