@@ -33,7 +33,7 @@ struct Shell {
   uikit::Mouse mouse;
 
   CFGTYPE CFG;  // CFG.F.TAG: true = day colours
-  GRAF graf;
+  Graf graf;
 
   WindowStack windows;
   std::vector<Popup> popups;  // TDIALBOX's stack, the top last

@@ -84,13 +84,13 @@ bool YES(Shell& sh, std::string_view TEXT) {
   const int answer_row = top + lines + 1 - 1;
   const bool opened = POPUP(sh, "", kYesAttr, text, kYesAttr);
 
-  KEYSETS sets;
+  KeySets sets;
   for (char c : {'N', 'Y', 'n', 'y'}) sets.CHARS.set(static_cast<unsigned char>(c));
   sets.CONTROLS.set(27);
   sets.BUTTONS = 1 | 2;
   bool answer = false;
   for (;;) {
-    const CHECKED got = WAITKEY(sh, sets);
+    const Checked got = WAITKEY(sh, sets);
     if (got.button && got.BUT == 1) {
       if (got.Y == answer_row && got.X > left && got.X < right) {
         answer = got.X >= 40 - (right - left) / 2 && got.X <= 40;
@@ -113,7 +113,7 @@ bool YES(Shell& sh, std::string_view TEXT) {
 
 void NOTICE(Shell& sh, std::string_view TEXT) {
   const bool opened = POPUP(sh, "", kNoticeAttr, TEXT, kNoticeAttr);
-  KEYSETS sets;
+  KeySets sets;
   sets.CONTROLS.set(13);
   sets.CONTROLS.set(27);
   sets.BUTTONS = 1 | 2;

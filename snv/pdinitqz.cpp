@@ -30,7 +30,7 @@ constexpr BarItem kBar[7] = {
 };
 
 struct BoxTable {
-  PD_KONST place;
+  BoxEntry place;
   std::array<std::string, 10> texts;
   std::array<std::int16_t, 10> codes;
   std::array<std::uint8_t, 10> hot;

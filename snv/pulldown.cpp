@@ -238,7 +238,7 @@ BoxEnd run_box(Shell& sh, PULLDOWN_MENUE& b, int level, bool& ENDE) {
       sh.pd.MAINMENUE_OPEN = false;
       return leave(BoxEnd::Closed);
     }
-    KEYREAD k;
+    KeyRead k;
     if (!READ_KEYBOARD_BUFFER(sh, k)) continue;
     if (k.extended) {
       switch (k.SCAN) {
@@ -297,21 +297,21 @@ int box_width(const PULLDOWN_MENUE& box) {
   return static_cast<int>(w);
 }
 
-void SETACTIONPROC(Shell& sh, AKTIONSPROC proc) {
+void SETACTIONPROC(Shell& sh, ActionProc proc) {
   if (!proc) {
     proc = [](int code, bool& end) { end = code == 1; };
   }
   sh.pd.AKTION = std::move(proc);
 }
 
-void MARK_AKTUELLES_MENUE(Shell& sh, std::uint8_t NR, std::uint8_t& AKT, const INITPROC& INITMAIN) {
+void MARK_AKTUELLES_MENUE(Shell& sh, std::uint8_t NR, std::uint8_t& AKT, const InitProc& INITMAIN) {
   if (INITMAIN) INITMAIN(sh);
   sh.pd.NIGHTMODE = !sh.CFG.F.TAG;
   draw_bar(sh, NR, AKT);
   AKT = NR;
 }
 
-PULLDOWN_MENUE* ZUORDNUNG(Shell& sh, PULLDOWN_MENUE* PARENT, const PD_KONST& KONST,
+PULLDOWN_MENUE* ZUORDNUNG(Shell& sh, PULLDOWN_MENUE* PARENT, const BoxEntry& KONST,
                           const std::array<std::string, 10>& TEXTE, const std::array<std::int16_t, 10>& CODES,
                           const std::array<std::uint8_t, 10>& TEXTPTR, int PARENT_ROW) {
   auto box = std::make_unique<PULLDOWN_MENUE>();
@@ -335,7 +335,7 @@ PULLDOWN_MENUE* ZUORDNUNG(Shell& sh, PULLDOWN_MENUE* PARENT, const PD_KONST& KON
   return made;
 }
 
-void MENUE(Shell& sh, bool& ENDE, std::uint8_t& AKT, const INITPROC& INITMAIN, const INITPROC& INITPD) {
+void MENUE(Shell& sh, bool& ENDE, std::uint8_t& AKT, const InitProc& INITMAIN, const InitProc& INITPD) {
   PullDownState& pd = sh.pd;
   const std::uint8_t entry_attr = sh.scr.TEXTATTR();
   if (INITMAIN) INITMAIN(sh);
@@ -401,7 +401,7 @@ void MENUE(Shell& sh, bool& ENDE, std::uint8_t& AKT, const INITPROC& INITMAIN, c
       leave = true;
       break;
     }
-    KEYREAD k;
+    KeyRead k;
     if (!READ_KEYBOARD_BUFFER(sh, k)) continue;
     if (k.extended) {
       switch (k.SCAN) {

@@ -52,15 +52,15 @@ struct PULLDOWN_MENUE {
 };
 
 // One entry of a table of boxes: where a box lies and its colours.
-struct PD_KONST {
+struct BoxEntry {
   int X = 0, Y = 0;
   std::uint8_t BKCOLOR = 7, FRCOLOR = 0;
 };
 
 // The action procedure: the code of the chosen item, and the end flag of the menu.
-using AKTIONSPROC = std::function<void(int AKTIONSNR, bool& ENDEMENUE)>;
+using ActionProc = std::function<void(int AKTIONSNR, bool& ENDEMENUE)>;
 // The procedures that fill the bar's tables and build the boxes at the start of every MENUE.
-using INITPROC = std::function<void(Shell&)>;
+using InitProc = std::function<void(Shell&)>;
 
 struct PullDownState {
   std::array<MENUE_PUNKT, 10> MAINMENUE;
@@ -70,7 +70,7 @@ struct PullDownState {
   int MENUE_ZEILE = 1;
   int MAX_HAUPTMENUE = 0;
 
-  AKTIONSPROC AKTION;
+  ActionProc AKTION;
   bool NIGHTMODE = false;
   bool MAINMENUE_OPEN = false;
   std::vector<std::unique_ptr<PULLDOWN_MENUE>> boxes;  // every box built, for freeing
@@ -80,19 +80,19 @@ struct PullDownState {
 };
 
 // Installs the action procedure (the default ends the menu on code 1).
-void SETACTIONPROC(Shell& sh, AKTIONSPROC proc);
+void SETACTIONPROC(Shell& sh, ActionProc proc);
 
 // Runs the menu until it ends; AKT is the bar item highlighted on entry and on exit. INITMAIN
 // and INITPD are called at the start.
-void MENUE(Shell& sh, bool& ENDE, std::uint8_t& AKT, const INITPROC& INITMAIN, const INITPROC& INITPD);
+void MENUE(Shell& sh, bool& ENDE, std::uint8_t& AKT, const InitProc& INITMAIN, const InitProc& INITPD);
 
 // Draws the bar with item NR highlighted (0: none, and no hot letters) and sets AKT := NR.
-void MARK_AKTUELLES_MENUE(Shell& sh, std::uint8_t NR, std::uint8_t& AKT, const INITPROC& INITMAIN);
+void MARK_AKTUELLES_MENUE(Shell& sh, std::uint8_t NR, std::uint8_t& AKT, const InitProc& INITMAIN);
 
 // Builds a box from a table entry, the texts (cut to 15 characters), codes and hot-letter places,
 // with no boxes under its rows; with a parent, the parent's row PARENT_ROW (1-based) opens it.
 // Without colour graphics (FARBGRAF) the box is white on black whatever the table says.
-PULLDOWN_MENUE* ZUORDNUNG(Shell& sh, PULLDOWN_MENUE* PARENT, const PD_KONST& KONST,
+PULLDOWN_MENUE* ZUORDNUNG(Shell& sh, PULLDOWN_MENUE* PARENT, const BoxEntry& KONST,
                           const std::array<std::string, 10>& TEXTE, const std::array<std::int16_t, 10>& CODES,
                           const std::array<std::uint8_t, 10>& TEXTPTR, int PARENT_ROW);
 

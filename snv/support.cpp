@@ -34,7 +34,7 @@ CFGFILETYPE cfg_record_from_bytes(const std::uint8_t (&bytes)[kCfgFileSize]) {
 void LOADCONFIGURATION(CFGTYPE& CFG, std::uint8_t& ERRORCODE) {
   const std::filesystem::path name = CFG.V.CFGFILENAME;
   if (!EXIST(name) || SIZEOFFILE(name) != static_cast<long>(kCfgFileSize)) return;
-  TYPEDFILE file;
+  TypedFile file;
   file.name = name;
   std::uint8_t code = 0;
   RESET_F(file, kCfgFileSize, code);
@@ -54,7 +54,7 @@ void LOADCONFIGURATION(CFGTYPE& CFG, std::uint8_t& ERRORCODE) {
   ERRORCODE = code;
 }
 
-void RESET_F(TYPEDFILE& file, std::size_t record_size, std::uint8_t& ERRORCODE) {
+void RESET_F(TypedFile& file, std::size_t record_size, std::uint8_t& ERRORCODE) {
   std::uint8_t retry = 0;
   do {
     file.fd = ::open(file.name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -64,7 +64,7 @@ void RESET_F(TYPEDFILE& file, std::size_t record_size, std::uint8_t& ERRORCODE) 
   file.record_size = record_size;
 }
 
-void READ_F(TYPEDFILE& file, std::uint8_t* buffer, std::uint8_t& ERRORCODE) {
+void READ_F(TypedFile& file, std::uint8_t* buffer, std::uint8_t& ERRORCODE) {
   std::uint8_t retry = 0;
   do {
     std::size_t got = 0;
@@ -88,7 +88,7 @@ void READ_F(TYPEDFILE& file, std::uint8_t* buffer, std::uint8_t& ERRORCODE) {
   } while (ERRORCODE != 0 && retry > 0);
 }
 
-void CLOSE_F(TYPEDFILE& file, std::uint8_t& ERRORCODE) {
+void CLOSE_F(TypedFile& file, std::uint8_t& ERRORCODE) {
   std::uint8_t retry = 0;
   do {
     ERRORCODE = file.fd >= 0 && ::close(file.fd) == 0 ? 0 : 103;
@@ -162,8 +162,8 @@ void GETLINE(std::string& line, std::string_view text, int n) {
 
 void BURPS(platform::Screen& screen) { screen.bell(); }
 
-GRAF graf_start(const platform::Graphics& graphics) {
-  GRAF g;
+Graf graf_start(const platform::Graphics& graphics) {
+  Graf g;
   int driver = 0, mode = 0;
   graphics.DETECTGRAPH(driver, mode);
   g.GRAPHDRIVER = driver;
@@ -171,7 +171,7 @@ GRAF graf_start(const platform::Graphics& graphics) {
   return g;
 }
 
-bool GRAFMODE(const GRAF& graf, const platform::Graphics& graphics) {
+bool GRAFMODE(const Graf& graf, const platform::Graphics& graphics) {
   if (graf.GRAPHDRIVER == 7) return graf.GRAFIK_MODUS;
   return graphics.active() || graf.GRAFIK_MODUS;
 }

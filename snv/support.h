@@ -36,7 +36,7 @@ struct CFGFILETYPE {
 };
 inline constexpr std::size_t kCfgFileSize = 10;
 
-enum class PARITYTYPE { NONE, EVEN, ODD };
+enum class Parity { NONE, EVEN, ODD };
 
 // Settings held in memory only. Of these the suite uses CFGFILENAME (the file LOADCONFIGURATION
 // reads); the paths and the serial-port settings are kept for the record's sake, no serial port is
@@ -45,7 +45,7 @@ struct CFGVARTYPE {
   std::string PGMPATH, CFGFILENAME, OVRPATH, RTDPATH, GRFPATH, SCRPATH, TMPPATH;
   std::uint8_t CNR = 2;
   double BDRATE = 4800;
-  PARITYTYPE PARITY = PARITYTYPE::NONE;
+  Parity PARITY = Parity::NONE;
   std::uint8_t BITS = 8;
   std::uint8_t STOPBITS = 1;
 };
@@ -72,7 +72,7 @@ void LOADCONFIGURATION(CFGTYPE& CFG, std::uint8_t& ERRORCODE);
 // ---- IOACCESS, IOERROR, LOGFILE -------------------------------------------------------------
 
 // A file of fixed-size records opened for reading.
-struct TYPEDFILE {
+struct TypedFile {
   std::filesystem::path name;
   int fd = -1;
   std::size_t record_size = 0;
@@ -84,9 +84,9 @@ inline constexpr std::uint8_t kNoRecord = 251;
 // Each sets ERRORCODE to the system's result (0 = success; the classic numbers 2 file not found,
 // 3 path not found, 5 access denied, 100 read error ...) and makes one attempt (ERROR_HANDLING
 // with a retry count of 0).
-void RESET_F(TYPEDFILE& file, std::size_t record_size, std::uint8_t& ERRORCODE);
-void READ_F(TYPEDFILE& file, std::uint8_t* buffer, std::uint8_t& ERRORCODE);
-void CLOSE_F(TYPEDFILE& file, std::uint8_t& ERRORCODE);
+void RESET_F(TypedFile& file, std::size_t record_size, std::uint8_t& ERRORCODE);
+void READ_F(TypedFile& file, std::uint8_t* buffer, std::uint8_t& ERRORCODE);
+void CLOSE_F(TypedFile& file, std::uint8_t& ERRORCODE);
 
 // Called after every attempt of the file routines, which repeat it while RETRY is above 0:
 // lowers a count above 0 by one, and hands a trace line to the log at level 2.
@@ -122,17 +122,17 @@ void BURPS(platform::Screen& screen);
 // The graphics adapter found at the start, in the usual driver numbers (9 VGA; -2 none found),
 // and whether menus are drawn in colour: not on a CGA (1), EGA monochrome (5), Hercules (7) or
 // AT&T 400 (8) adapter.
-struct GRAF {
+struct Graf {
   int GRAPHDRIVER = 0;
   bool FARBGRAF = true;
   bool GRAFIK_MODUS = false;  // forces the graphics path; the shell leaves it false
 };
 
 // The start of the module: detects the adapter (no graphics mode is entered).
-GRAF graf_start(const platform::Graphics& graphics);
+Graf graf_start(const platform::Graphics& graphics);
 
 // True when the screen shows graphics (or GRAFIK_MODUS forces it); every drawing routine of the
 // shell takes its text-screen path otherwise.
-bool GRAFMODE(const GRAF& graf, const platform::Graphics& graphics);
+bool GRAFMODE(const Graf& graf, const platform::Graphics& graphics);
 
 }  // namespace snv

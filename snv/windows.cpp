@@ -151,9 +151,9 @@ void screen_end(Shell& sh) { sh.scr.SET_TEXTATTR(sh.start_attr); }
 
 // ---- EDIT -----------------------------------------------------------------------------------
 
-bool READ_KEYBOARD_BUFFER(Shell& sh, KEYREAD& key) {
+bool READ_KEYBOARD_BUFFER(Shell& sh, KeyRead& key) {
   if (!sh.scr.KEYPRESSED()) return false;
-  key = KEYREAD{};
+  key = KeyRead{};
   const std::uint8_t c = sh.scr.READKEY();
   if (c == 0) {
     key.SCAN = sh.scr.READKEY();
@@ -166,8 +166,8 @@ bool READ_KEYBOARD_BUFFER(Shell& sh, KEYREAD& key) {
   return true;
 }
 
-bool CHECKKEY(Shell& sh, const KEYSETS& sets, CHECKED& got) {
-  got = CHECKED{};
+bool CHECKKEY(Shell& sh, const KeySets& sets, Checked& got) {
+  got = Checked{};
   int x = 0, y = 0, buttons = 0;
   sh.mouse.MXYBUTT(x, y, buttons);
   const int button = (buttons & 1) != 0 ? 1 : (buttons & 2) != 0 ? 2 : (buttons & 4) != 0 ? 4 : 0;
@@ -182,7 +182,7 @@ bool CHECKKEY(Shell& sh, const KEYSETS& sets, CHECKED& got) {
     BURPS(sh.scr);
     return false;
   }
-  KEYREAD key;
+  KeyRead key;
   if (!READ_KEYBOARD_BUFFER(sh, key)) return false;
   got.key = key;
   const bool accepted = key.extended  ? sets.SCANS[key.SCAN]
@@ -192,8 +192,8 @@ bool CHECKKEY(Shell& sh, const KEYSETS& sets, CHECKED& got) {
   return accepted;
 }
 
-CHECKED WAITKEY(Shell& sh, const KEYSETS& sets) {
-  CHECKED got;
+Checked WAITKEY(Shell& sh, const KeySets& sets) {
+  Checked got;
   while (!CHECKKEY(sh, sets, got)) {}
   return got;
 }

@@ -89,17 +89,17 @@ void screen_end(Shell& sh);
 // A key as the shell reads it: an ordinary key above 27 is CH with SCAN 0; a control key 1..27
 // (Return, Esc, Backspace ...) is CH 0 with SCAN its code; an extended key is CH 0 with SCAN its
 // scan code, and `extended` tells it from a control key of the same number.
-struct KEYREAD {
+struct KeyRead {
   std::uint8_t CH = 0;
   std::uint8_t SCAN = 0;
   bool extended = false;
 };
 
 // False when no key waits; otherwise takes the key.
-bool READ_KEYBOARD_BUFFER(Shell& sh, KEYREAD& key);
+bool READ_KEYBOARD_BUFFER(Shell& sh, KeyRead& key);
 
 // The keys and mouse buttons a wait accepts.
-struct KEYSETS {
+struct KeySets {
   std::bitset<256> CHARS;    // ordinary keys
   std::bitset<32> CONTROLS;  // control keys 1..27
   std::bitset<256> SCANS;    // extended keys
@@ -107,9 +107,9 @@ struct KEYSETS {
 };
 
 // What CHECKKEY took: a key, or a mouse button with the pointer's text cell when it was pressed.
-struct CHECKED {
+struct Checked {
   bool button = false;
-  KEYREAD key;
+  KeyRead key;
   int BUT = 0;
   int X = 0, Y = 0;
 };
@@ -117,9 +117,9 @@ struct CHECKED {
 // Reads the mouse buttons and one key; true when the key or the button is one of the sets. A key
 // or button that is not accepted sounds the bell. A pressed button is taken once: the wait goes
 // on only after it was released.
-bool CHECKKEY(Shell& sh, const KEYSETS& sets, CHECKED& got);
+bool CHECKKEY(Shell& sh, const KeySets& sets, Checked& got);
 // CHECKKEY until it is true.
-CHECKED WAITKEY(Shell& sh, const KEYSETS& sets);
+Checked WAITKEY(Shell& sh, const KeySets& sets);
 
 // Writes the text at (X, Y) on background BK in colour FR, the pointer hidden meanwhile, and
 // leaves the cursor at (X, Y). Nothing happens for an empty text.

@@ -96,7 +96,7 @@ TEST_F(QuavCfg, AFileThatCannotBeReadReportsItsCode) {
 
 TEST_F(QuavCfg, ReadingPastTheEndIsCode251) {
   write_file("short.dat", "abc");
-  snv::TYPEDFILE f;
+  snv::TypedFile f;
   f.name = "short.dat";
   std::uint8_t code = 99;
   snv::RESET_F(f, 10, code);

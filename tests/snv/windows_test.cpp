@@ -196,7 +196,7 @@ TEST_F(Windows, TheKeyboardAsTheShellReadsIt) {
   };
   const Want wants[] = {{'a', 0, false}, {0, 13, false}, {0, 27, false}, {0, 83, true}, {0, 19, false}, {0, 45, true}};
   for (const Want& w : wants) {
-    snv::KEYREAD k;
+    snv::KeyRead k;
     while (!snv::READ_KEYBOARD_BUFFER(*sh, k)) {}
     EXPECT_EQ(k.CH, w.ch);
     EXPECT_EQ(k.SCAN, w.scan);
