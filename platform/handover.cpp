@@ -34,7 +34,11 @@ std::string write_handover(const KeyHandover& h) {
   }
   out += "origin " + origin + "\n";
   out += "dumps " + std::to_string(h.dumps) + "\n";
-  if (h.back) out += "elapsed " + std::to_string(h.elapsed_ms) + "\n";
+  if (h.back) {
+    out += "taken " + std::to_string(h.taken) + "\n";
+    out += "elapsed " + std::to_string(h.elapsed_ms) + "\n";
+    return out;
+  }
   for (const KeyToken& t : h.tokens) {
     out += "token " + std::to_string(t.line) + " " + std::to_string(t.column) + " " + t.spelling + "\n";
   }
@@ -66,7 +70,9 @@ std::optional<KeyHandover> read_handover(std::string_view text) {
       have_dumps = true;
     } else if (field(line, "elapsed", rest) && h.back) {
       if (!parse_whole(rest, h.elapsed_ms)) return std::nullopt;
-    } else if (field(line, "token", rest)) {
+    } else if (field(line, "taken", rest) && h.back) {
+      if (!parse_whole(rest, h.taken)) return std::nullopt;
+    } else if (field(line, "token", rest) && !h.back) {
       const std::size_t a = rest.find(' ');
       if (a == std::string_view::npos) return std::nullopt;
       const std::size_t b = rest.find(' ', a + 1);

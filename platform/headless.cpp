@@ -77,17 +77,25 @@ HeadlessBackend::HeadlessBackend(std::vector<KeyToken> tokens, Settings settings
 
 HeadlessBackend::~HeadlessBackend() {
   if (own_out_) std::fclose(out_);
-  if (settings_.handover.empty()) return;
-  // The answer of a child's run: what it did not take goes back to the parent.
-  KeyHandover back = hand_over();
-  back.back = true;
-  back.elapsed_ms = elapsed_ms_;
-  const std::string text = write_handover(back);
-  std::FILE* f = std::fopen(settings_.handover.c_str(), "wbe");
-  if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0) {
+  if (!settings_.handover.empty() && !answer_parent()) {
     std::fprintf(stderr, "cannot hand the keys back through %s: %s\n", settings_.handover.c_str(),
                  std::strerror(errno));
   }
+}
+
+bool HeadlessBackend::answer_parent() {
+  if (settings_.handover.empty()) return true;
+  KeyHandover back;
+  back.back = true;
+  back.origin = settings_.key_file;
+  back.dumps = dumps_;
+  back.taken = next_;
+  back.elapsed_ms = elapsed_ms_;
+  const std::string text = write_handover(back);
+  std::FILE* f = std::fopen(settings_.handover.c_str(), "wbe");
+  if (f == nullptr) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && written;
 }
 
 KeyHandover HeadlessBackend::hand_over() const {
@@ -99,8 +107,7 @@ KeyHandover HeadlessBackend::hand_over() const {
 }
 
 void HeadlessBackend::take_back(const KeyHandover& back) {
-  tokens_.erase(tokens_.begin() + static_cast<long>(next_), tokens_.end());
-  tokens_.insert(tokens_.end(), back.tokens.begin(), back.tokens.end());
+  next_ += std::min(back.taken, tokens_.size() - next_);
   dumps_ = std::max(dumps_, back.dumps);
   if (back.elapsed_ms > 0) elapsed_ms_ += back.elapsed_ms;
   polls_ = 0;
@@ -172,6 +179,7 @@ void HeadlessBackend::dump() {
   } else {
     write(text_dump(text_, cursor_x_, cursor_y_, number, settings_.attrs));
   }
+  answer_parent();
 }
 
 void HeadlessBackend::finish_exhausted() {
@@ -203,6 +211,8 @@ bool HeadlessBackend::key_waiting() {
     const std::size_t index = next_++;
     const KeyToken& t = tokens_[index];
     polls_ = 0;
+    // A child's progress goes to its parent as it is made (answer_parent), so that a child that
+    // dies on the way leaves it behind; a dump answers for itself.
     switch (t.kind) {
       case KeyToken::Kind::Dump:
         dump();
@@ -211,6 +221,7 @@ bool HeadlessBackend::key_waiting() {
         if (t.extended) pending_.push_back(0);
         pending_.push_back(t.code);
         pending_token_ = index;
+        answer_parent();
         return true;
       case KeyToken::Kind::Mouse: {
         MouseEvent event;
@@ -220,6 +231,7 @@ bool HeadlessBackend::key_waiting() {
         event.x = graphics_ ? t.x : 8 * (t.x - 1);
         event.y = graphics_ ? t.y : 8 * (t.y - 1);
         if (mouse_sink_ != nullptr) mouse_sink_->mouse_event(event);
+        answer_parent();
         return false;
       }
     }

@@ -28,9 +28,9 @@
 //
 // A child program of the suite (platform/handover.h): started with --handover=FILE instead of
 // --keys, it takes its tokens from the handover file, appends its dumps to the dump file with the
-// numbering going on, and at its end (when the backend goes) writes back into FILE the tokens it
-// did not take. A parent hands its untaken tokens over with hand_over() and takes the answer back
-// with take_back().
+// numbering going on, and answers into FILE how far it got, after every token it takes, every
+// dump and at its end. A parent hands its untaken tokens over with hand_over() and takes the
+// answer back with take_back().
 #pragma once
 
 #include <cstdio>
@@ -105,7 +105,7 @@ class HeadlessBackend : public Backend {
   void dump();
 
   // Before a child program starts: the tokens not taken yet and the dumps so far (the pending
-  // bytes of a key already taken stay here). After it: the tokens it did not take replace those,
+  // bytes of a key already taken stay here). After it: the tokens it took are taken here too,
   // and the numbering and the clock go on from where the child left them.
   KeyHandover hand_over() const;
   void take_back(const KeyHandover& back);
@@ -119,6 +119,8 @@ class HeadlessBackend : public Backend {
   [[noreturn]] void finish_exhausted();
   [[noreturn]] void finish_untaken(const KeyToken& token);
   void write(const std::string& text);
+  // A child's run: the answer to the parent as things stand (false when it cannot be written).
+  bool answer_parent();
 
   std::vector<KeyToken> tokens_;
   Settings settings_;

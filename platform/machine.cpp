@@ -27,6 +27,7 @@ constexpr const char* kPlatformUsage =
     "  --clock=YYYY-MM-DDTHH:MM:SS   the run's clock starts there\n"
     "  --save-limit=N   refuse to save a screen rectangle of more than N cells\n"
     "  --no-graphics    behave as if no graphics adapter were installed\n"
+    "  --handover=FILE  run headless as a child of a program of the suite, which wrote FILE\n"
     "  --help           this text\n"
     "  --version        the program's name and version\n";
 

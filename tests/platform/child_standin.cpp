@@ -9,6 +9,7 @@
 //   crash      dies of SIGSEGV
 //   keys N     runs as a program of the suite (platform options and all): shows its name and words
 //              on row 1 and takes keys until Esc, then ends with exit code N
+//   keys crash the same, but dies of SIGSEGV after the Esc
 #include <dirent.h>
 #include <signal.h>
 
@@ -90,13 +91,18 @@ int main(int argc, char** argv) {
   }
   if (action.rfind("exit ", 0) == 0) return std::atoi(action.c_str() + 5);
   if (action.rfind("keys ", 0) == 0) {
+    const bool crash = action == "keys crash";
     const int code = std::atoi(action.c_str() + 5);
-    return platform::run(argc, argv, name, "", [&](platform::Machine& m, const std::vector<std::string>& words) {
+    return platform::run(argc, argv, name, "", [&, crash](platform::Machine& m, const std::vector<std::string>& words) {
       platform::Screen& s = m.screen();
       s.GOTOXY(1, 1);
       s.WRITE("stand-in " + name);
       for (const std::string& w : words) s.WRITE(" " + w);
       while (s.READKEY() != 27) {}
+      if (crash) {
+        ::signal(SIGSEGV, SIG_DFL);
+        ::raise(SIGSEGV);
+      }
       return code;
     });
   }

@@ -304,6 +304,25 @@ TEST_F(HeadlessChild, AChildThatDiesOrNeverStartsLeavesTheKeysToTheParent) {
   EXPECT_EQ(machine->screen().READKEY(), 'b');
 }
 
+TEST_F(HeadlessChild, AChildThatDiesOnTheWayLeavesItsProgressBehind) {
+  start("\"a\" <Dump> <Esc> \"b\" <Dump>\n", "child_standin keys crash\n");
+  const ChildResult r = machine->run_child("child_standin", {"S"});
+  EXPECT_EQ(r.ending, Ending::Signalled);
+  // The child took "a" <Dump> <Esc>: the parent goes on with "b" and numbers its dump 2.
+  ASSERT_TRUE(machine->screen().KEYPRESSED());
+  EXPECT_EQ(machine->screen().READKEY(), 'b');
+  try {
+    machine->screen().KEYPRESSED();
+    machine->screen().KEYPRESSED();
+  } catch (const platform::Halt& h) {
+    EXPECT_EQ(h.code, 3);
+  }
+  const auto headers = dump_headers();
+  ASSERT_EQ(headers.size(), 3u);
+  EXPECT_EQ(headers[1].rfind("--- screen 2 ", 0), 0u);
+  EXPECT_EQ(headers[2].rfind("--- screen 3 ", 0), 0u) << "the final dump";
+}
+
 TEST(Handover, TokensGoAndComeBackWithTheirPlacesInTheKeyFile) {
   const platform::KeyScript script =
       platform::parse_key_script("<Enter>  \"a\\\"\\\\°\"\n  <Click 10, 14> <Dump> <Alt-X> <#0,83> <F10>");
@@ -325,12 +344,16 @@ TEST(Handover, TokensGoAndComeBackWithTheirPlacesInTheKeyFile) {
     EXPECT_EQ(again->tokens[i].column, h.tokens[i].column);
     EXPECT_EQ(again->tokens[i].spelling, h.tokens[i].spelling);
   }
+  // The answer: how many were taken, the dumps, the time; no tokens.
   h.back = true;
   h.elapsed_ms = 2500;
-  h.tokens.clear();
+  h.taken = 4;
+  h.dumps = 14;
   const auto back = platform::read_handover(platform::write_handover(h));
   ASSERT_TRUE(back);
   EXPECT_TRUE(back->back);
+  EXPECT_EQ(back->taken, 4u);
+  EXPECT_EQ(back->dumps, 14);
   EXPECT_EQ(back->elapsed_ms, 2500);
   EXPECT_TRUE(back->tokens.empty());
 }
