@@ -80,7 +80,13 @@ const LaunchEntry* launch_entry(int code) {
 std::string par_str_of(const std::vector<std::string>& words) {
   std::string s;
   for (const std::string& w : words) s += w + " ";
-  if (s.size() > kParStrLength) s.resize(kParStrLength);
+  if (s.size() > kParStrLength) {
+    // Cut at the last blank within the length, so that no half word stands before the program's
+    // letter (which would make the letter part of that word and the program take no letter).
+    s.resize(kParStrLength);
+    const std::size_t blank = s.rfind(' ');
+    s.resize(blank == std::string::npos ? 0 : blank + 1);
+  }
   return s;
 }
 

@@ -39,7 +39,8 @@ struct SnvState {
   std::uint8_t LAST_AKTUELLES_MENUEGLB = 1;
 };
 
-// PAR_STR out of the words.
+// PAR_STR out of the words: each followed by a blank, at most 127 characters, and then only the
+// words that fit whole.
 std::string par_str_of(const std::vector<std::string>& words);
 
 // The words of a command tail (split at blanks), as the child program gets them.
