@@ -2,7 +2,6 @@
 
 #include "graphics/plot_screen.h"
 #include "navcore/datafile.h"
-#include "navcore/params.h"
 #include "print/kopf.h"
 #include "print/sights.h"
 #include "print/steldruk.h"
@@ -12,6 +11,7 @@
 #include "rivaz/sight_list.h"
 #include "uikit/datendatei.h"
 #include "uikit/maske.h"
+#include "uikit/parameters.h"
 #include "uikit/reading.h"
 #include "uikit/voyage.h"
 #include "uikit/zeichnen.h"
@@ -71,7 +71,7 @@ void start_sequence(Rivaz& r, const std::vector<std::string>& words) {
   uikit::TEST_DATENDATEI(r.kit, kLetter, v.DATEINAME);
 
   const platform::DateTime now = r.m.now();
-  navcore::FILL_RECORD(v, words, {now.year, now.month, now.day}, v.READDISK, v.FBK_STR, v.FB);
+  uikit::take_parameters(r.kit, v, words, {now.year, now.month, now.day});
   r.st.SPERR_5 = v.READDISK == 2;
   v.WT.fill(10.0);
   v.LT.fill(10.0);
