@@ -207,11 +207,15 @@ void print_command(Rivaz& r) {
 }
 
 void NEUE_DATENEINGABE(Rivaz& r) {
+  std::string warning;
   try {
-    navcore::write_next_document(r.v.DATEINAME, r.v, [&r](navcore::EINGABE& rec) { fill_sun_document(r.v, rec); });
+    warning =
+        navcore::write_next_document(r.v.DATEINAME, r.v, [&r](navcore::EINGABE& rec) { fill_sun_document(r.v, rec); });
   } catch (const navcore::DataFileDamaged& e) {
     uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
   }
+  // The document is stored; a directory that would not flush is said, and the run ends as usual.
+  if (!warning.empty()) uikit::write_warning(r.kit, warning);
 }
 
 void end_of_run(Rivaz& r) {

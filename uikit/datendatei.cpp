@@ -66,6 +66,8 @@ std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
 
 }  // namespace
 
+void write_warning(Kit& k, std::string_view warning) { ERROR_WIND(k, " " + std::string(warning) + " ", true); }
+
 void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what) {
   // The reason without the file's name in front, which the first line gives.
   const std::string prefix = std::string(DATEINAME) + " is damaged: ";
@@ -94,7 +96,8 @@ void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
                                  {14, "...........please press RETURN ! ................."},
                              });
       if (saved) k.scr.RESTOREWINDOW(*saved);
-      navcore::create_data_file(DATEINAME);
+      const std::string warning = navcore::create_data_file(DATEINAME);
+      if (!warning.empty()) write_warning(k, warning);
     } else {
       // A damaged file is reported here, before anything reads past its end or writes to it.
       navcore::EINGABE latest;

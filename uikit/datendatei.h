@@ -21,6 +21,12 @@ namespace uikit {
 // Files are those of the current directory. Other file failures raise platform::IoError.
 void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME);
 
+// The notice of a write that is done but not yet safe on the disk (the warning of
+// navcore::fileio::replace_file, such as "SONNEDAT.DAT is stored; its directory was not flushed:
+// Input/output error") in the red notice box, closed with Esc or the right button. The program
+// then goes on: the document is stored.
+void write_warning(Kit& k, std::string_view warning);
+
 // The notice of a damaged data file (DATEINAME and what is wrong), then, after Return, the end
 // of the program with exit code 1 on a cleared screen (platform::Halt).
 [[noreturn]] void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what);
