@@ -21,11 +21,12 @@ struct ProgramRun {
 };
 
 // Runs STELNAV_BINARY_DIR/relative_path with the words as arguments, in `dir`, standard input
-// from the file stdin_file ("" = /dev/null).
+// from the file stdin_file ("" = /dev/null), standard output to the file stdout_file ("" = a
+// file of `dir`, read back into `out`).
 inline ProgramRun run_program(const std::string& relative_path, std::vector<std::string> words, const TempDir& dir,
-                              const std::string& stdin_file = "") {
+                              const std::string& stdin_file = "", const std::string& stdout_file = "") {
   const std::string program = std::string(STELNAV_BINARY_DIR) + "/" + relative_path;
-  const std::string out_file = dir.file(".stdout");
+  const std::string out_file = stdout_file.empty() ? dir.file(".stdout") : stdout_file;
   const std::string err_file = dir.file(".stderr");
   std::vector<char*> argv;
   std::string arg0 = program;
@@ -50,7 +51,7 @@ inline ProgramRun run_program(const std::string& relative_path, std::vector<std:
   int status = 0;
   waitpid(pid, &status, 0);
   if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
-  r.out = read_file(out_file);
+  if (stdout_file.empty()) r.out = read_file(out_file);
   r.err = read_file(err_file);
   return r;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "navcore/real48.h"
 #include "tests/rivaz/program/data_file.h"
 #include "tests/rivaz/program/documents.h"
 #include "tests/rivaz/program/rivaz_program.h"
@@ -121,6 +122,46 @@ TEST_F(Reliability, ADirectoryThatCannotBeFlushedIsAWarningAndTheRunEndsNormally
   EXPECT_EQ(after.marked(), 1);
   EXPECT_EQ(after.integer(6, off::RECLFD), 1) << "the new document is stored";
   EXPECT_EQ(after.real(6, off::RECZEIT), 10.0);
+}
+
+// A damaged star catalogue was taken as long as it could be opened: the program now names the
+// damage and ends, leaving the catalogue and the data file as they are.
+TEST_F(Reliability, ADamagedStarCatalogueIsNamedAndEndsTheProgram) {
+  const std::string whole = file("OPTSTERN.DAT");
+  std::string wild = whole;
+  // Record 3's declination (offset 27 of the record) made 200 degrees.
+  const auto d = navcore::real48_encode(200.0);
+  for (int i = 0; i < 6; ++i) wild[static_cast<std::size_t>(3 * 51 + 27 + i)] = static_cast<char>(d[i]);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a declination of 200 degrees", wild, "record 3 (star 4, "},
+      {"cut to 47 records", whole.substr(0, 47 * 51), "it holds 2397 bytes instead of 2550 (50 records of 51"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("OPTSTERN.DAT", c.bytes);
+    put("SONNEDAT.DAT", two_line_document(5).bytes());
+    auto r = run("<Dump> <Enter>", rivaztest::Voyage().words());
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    ASSERT_GE(dumps.size(), 1u);
+    const std::string screen = dumps[0].screen();
+    EXPECT_NE(dumps[0].row(9).find("The datei :    OPTSTERN.DAT   is damaged:"), std::string::npos) << screen;
+    EXPECT_NE(dumps[0].row(11).find(c.reason), std::string::npos) << screen;
+    EXPECT_NE(dumps[0].row(14).find("The file is left as it is; the program can't run with it."), std::string::npos)
+        << screen;
+    EXPECT_EQ(file("OPTSTERN.DAT"), c.bytes);
+    EXPECT_EQ(file("SONNEDAT.DAT"), two_line_document(5).bytes());
+  }
+  // What is wrong, on the two lines it takes.
+  put("OPTSTERN.DAT", wild);
+  run("<Dump> <Enter>");
+  ASSERT_GE(dumps.size(), 1u);
+  EXPECT_NE(dumps[0].row(11).find("): declination 200.00 degrees is not"), std::string::npos) << dumps[0].screen();
+  EXPECT_EQ(dumps[0].cells(9, 12, 8), "-90..90 ");
 }
 
 }  // namespace
