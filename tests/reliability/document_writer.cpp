@@ -39,7 +39,8 @@ namespace {
 using navcore::EINGABE;
 
 int usage() {
-  std::fputs("usage: document_writer init|check|number|mark FILE | write FILE N [--ready PATH] [--die-at STEP]\n", stderr);
+  std::fputs("usage: document_writer init|check|number|mark FILE | write FILE N [--ready PATH] [--die-at STEP]\n",
+             stderr);
   return 2;
 }
 

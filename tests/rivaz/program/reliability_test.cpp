@@ -30,7 +30,7 @@ class Reliability : public rivaztest::RivazProgram {
   // Root is not bound by that, so as root the program runs as the unprivileged user "nobody"
   // (uid and gid 65534), which owns the directory for the purpose.
   int run_in_unreadable_directory(const std::string& keys, const std::vector<std::string>& words) {
-    testing_support::write_file(dir.file("keys.txt"), keys);
+    test_support::write_file(dir.file("keys.txt"), keys);
     std::vector<std::string> args = {std::string(STELNAV_BINARY_DIR) + "/rivaz/rivaz",
                                      "--keys=keys.txt",
                                      "--dump=dump.txt",
