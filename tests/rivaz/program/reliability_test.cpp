@@ -17,6 +17,8 @@
 #include "tests/rivaz/program/rivaz_program.h"
 #include "tests/rivaz/program/voyage.h"
 
+extern char** environ;
+
 namespace {
 
 using rivaztest::DataFile;
@@ -47,8 +49,11 @@ class Reliability : public rivaztest::RivazProgram {
       if (::chown(dir.path().c_str(), kNobody, kNobody) != 0) return -2;
     }
     ::chmod(dir.path().c_str(), 0300);
+    // The program is opened before root is given up: the build tree need not be open to nobody.
+    const int program = ::open(args[0].c_str(), O_RDONLY | O_CLOEXEC);
     const pid_t pid = ::fork();
     if (pid == 0) {
+      if (program < 0) ::_exit(119);
       if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(120);
       if (::chdir(dir.path().c_str()) != 0) ::_exit(121);
       const int out = ::open(".output", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -58,9 +63,10 @@ class Reliability : public rivaztest::RivazProgram {
       std::vector<char*> argv;
       for (auto& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
+      ::fexecve(program, argv.data(), environ);
       ::_exit(123);
     }
+    if (program >= 0) ::close(program);
     int status = 0;
     ::waitpid(pid, &status, 0);
     ::chmod(dir.path().c_str(), 0700);
