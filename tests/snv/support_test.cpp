@@ -9,6 +9,7 @@
 
 #include "navcore/real48.h"
 #include "tests/snv/shell_fixture.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -85,13 +86,13 @@ TEST_F(QuavCfg, AFileOfAnotherSizeOrNoneLeavesTheDefaults) {
 }
 
 TEST_F(QuavCfg, AFileThatCannotBeReadReportsItsCode) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 000";
   write_file("QUAV.CFG", record(0, 3, 4, 0, 2.5));
   ::chmod("QUAV.CFG", 0000);
-  std::uint8_t code = 0;
-  const snv::CFGTYPE cfg = load(code);
-  EXPECT_EQ(code, 5) << "access denied";
-  EXPECT_TRUE(cfg.F.TAG);
+  test_support::where_permissions_bind(std::filesystem::current_path(), [&] {
+    std::uint8_t code = 0;
+    const snv::CFGTYPE cfg = load(code);
+    return int(code != 5) + int(!cfg.F.TAG);  // access denied; the day colours
+  });
 }
 
 TEST_F(QuavCfg, ReadingPastTheEndIsCode251) {
