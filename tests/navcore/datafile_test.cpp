@@ -27,8 +27,8 @@ using navcore::fileio::WriteHooks;
 using navcore::fileio::WriteStep;
 using test_support::file_bytes;
 using test_support::TempDir;
-using test_support::write_bytes;
 using test_support::where_permissions_bind;
+using test_support::write_bytes;
 
 constexpr std::size_t kRec = 894;
 
