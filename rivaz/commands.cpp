@@ -12,6 +12,7 @@
 #include "rivaz/sight_list.h"
 #include "uikit/datendatei.h"
 #include "uikit/maske.h"
+#include "uikit/parameters.h"
 #include "uikit/reading.h"
 #include "uikit/voyage.h"
 #include "uikit/zeichnen.h"
@@ -177,11 +178,14 @@ void print_command(Rivaz& r) {
 }
 
 void NEUE_DATENEINGABE(Rivaz& r) {
+  std::string warning;
   try {
-    navcore::store_document(r.v.DATEINAME, r.v);
+    warning = navcore::store_document(r.v.DATEINAME, r.v);
   } catch (const navcore::DataFileDamaged& e) {
     uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
   }
+  // The document is stored; a directory that would not flush is said, and the run ends as usual.
+  if (!warning.empty()) uikit::write_warning(r.kit, warning);
 }
 
 void end_of_run(Rivaz& r) {

@@ -1,8 +1,8 @@
 #include "uikit/start.h"
 
 #include "navcore/letters.h"
-#include "navcore/params.h"
 #include "uikit/datendatei.h"
+#include "uikit/parameters.h"
 #include "uikit/voyage.h"
 #include "uikit/zeichnen.h"
 
@@ -37,7 +37,7 @@ void start_working_program(WorkingProgram& p, char MENUE, const std::vector<std:
 
   // 5. Parameters and configuration.
   const platform::DateTime now = p.m.now();
-  navcore::FILL_RECORD(v, words, {now.year, now.month, now.day}, v.READDISK, v.FBK_STR, v.FB);
+  take_parameters(p.kit, v, words, {now.year, now.month, now.day});
 
   // 6. Temperatures.
   v.WT.fill(10.0);

@@ -37,10 +37,10 @@ struct WorkingProgram {
 //     and the compass readings EINGABEKPDATEN cleared; ASL, S and LFD := 0.
 //  4. The data file of the letter checked (TEST_DATENDATEI): v.DATEINAME becomes its name, a
 //     missing file is created, a damaged one or a missing star catalogue ends the program.
-//  5. The command-line words (the last one the letter) and the configuration (FILL_RECORD):
-//     v.READDISK 2 when valid navigation values were given (the voyage mask prefilled from
-//     them), otherwise 1; the colour record, the height-of-eye text, the speed-error-correction
-//     letter.
+//  5. The command-line words (the last one the letter) and the configuration (take_parameters,
+//     uikit/parameters.h): v.READDISK 2 when valid navigation values were given (the voyage
+//     mask prefilled from them), otherwise 1, each refused value named in a notice; the colour
+//     record, the height-of-eye text, the speed-error-correction letter.
 //  6. The water and air temperatures WT, LT of all nine slots := 10 degC.
 //  7. Background BKGR1, text colour SCHR15, the screen cleared; STLEX := 0, STNR := 10 (no line
 //     chosen).

@@ -3,6 +3,8 @@
 #include "uikit/start.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "kit_fixture.h"
@@ -15,7 +17,9 @@ class ProgramStart : public KitRun {
  protected:
   void SetUp() override {
     KitRun::SetUp();
-    write_file("OPTSTERN.DAT", "");  // only opened by the start
+    // The star catalogue the build makes: the start checks it whole.
+    std::ifstream in(STELNAV_BINARY_DIR "/data/OPTSTERN.DAT", std::ios::binary);
+    write_file("OPTSTERN.DAT", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
   }
   // The screens dumped so far, each as one text.
   std::string dumped(std::size_t n) {
