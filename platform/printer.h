@@ -4,16 +4,30 @@
 // The sink is given by --printer= or the environment variable STELNAV_PRINTER (the option wins):
 // - a file name (default "printer.prn" in the current directory), appended to;
 // - a device (a character device such as /dev/lp0 or /dev/usb/lp0), written to;
-// - "|command": the bytes are piped to the command, run by /bin/sh when the port is first written
-//   to and closed when the port is closed;
+// - "|command": the bytes are piped to the command, run by /bin/sh when the printer is first
+//   asked for its status; its standard output and error are kept (the first line of what it
+//   said becomes the reason when it fails), so nothing it writes reaches the terminal;
 // - "none": a printer that never gets ready.
 // LPT1 (port 0) is the sink; LPT2 (port 1) has no printer attached.
+//
+// A print job is everything written from the first write (or the status check that opened the
+// sink) to close(). A job fails when the sink fails: a write error (a full disk or device, a
+// command that has ended), a command or device that takes no data for kPrinterWaitMs, a command
+// that ends with an exit code other than 0 or does not end within kPrinterWaitMs after its input
+// was closed. The failure is thrown as PrinterError with the reason; the job is then over (its
+// sink closed, a command that still runs left to end by itself), and the next job opens the sink
+// anew. No wait of the port is longer than kPrinterWaitMs, so a printer can never freeze the
+// program.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/errors.h"
 
 namespace platform {
 
@@ -24,6 +38,18 @@ inline constexpr std::uint8_t kPrinterSelected = 0x10;
 inline constexpr std::uint8_t kPrinterPaperOut = 0x20;
 inline constexpr std::uint8_t kPrinterAcknowledge = 0x40;
 inline constexpr std::uint8_t kPrinterNotBusy = 0x80;
+
+// The longest the port waits for a printing command or device: for it to take data, and for a
+// command to end after its input was closed.
+inline constexpr int kPrinterWaitMs = 3000;
+
+// A print job that failed; what() is the reason in the user's terms ("No space left on device",
+// "the printing command ended with exit code 1", or the first line the command wrote).
+// Its number is 101, the write error.
+class PrinterError : public IoError {
+ public:
+  explicit PrinterError(const std::string& reason) : IoError(101, reason) {}
+};
 
 class PrinterPort {
  public:
@@ -37,19 +63,39 @@ class PrinterPort {
   // cannot be opened reads as an I/O error (0x08).
   std::uint8_t status(int port);
 
-  // Sends bytes to LPT1 unchanged. Throws IoError (101) when the sink fails.
+  // Sends bytes to LPT1 unchanged. Throws PrinterError when the sink fails (the job is then over).
   void write(std::string_view bytes);
-  // Flushes and closes the sink (a piped command then runs to its end).
+  // Ends the job: the last bytes reach the sink and it is closed; a piped command is waited for
+  // (kPrinterWaitMs at most). Throws PrinterError when the job fails here. After a job that
+  // failed already (a write threw), it only makes the port ready for the next job.
   void close();
 
   const std::string& sink() const { return sink_; }
 
+  // Tests: the waits' limit in milliseconds (kPrinterWaitMs unless set).
+  void set_wait_limit(int milliseconds) { wait_ms_ = milliseconds; }
+
  private:
+  enum class Kind { None, File, Device, Command };
+
   bool open();
+  [[noreturn]] void fail(const std::string& reason);
+  void put(std::string_view bytes);
+  void end_output();
+  std::string command_failure(int status);
+  void take_command_output();
+  void reap_stragglers();
 
   std::string sink_;
-  std::FILE* out_ = nullptr;
-  bool piped_ = false;
+  Kind kind_ = Kind::None;
+  int wait_ms_ = kPrinterWaitMs;
+  bool failed_ = false;  // the job failed and was reported; close() only clears this
+
+  int fd_ = -1;                    // where the bytes go
+  pid_t child_ = -1;               // the printing command
+  int output_fd_ = -1;             // what the command says (standard output and error)
+  std::string said_;               // the start of it
+  std::vector<pid_t> stragglers_;  // commands that did not end in time, reaped when they do
 };
 
 // The sink named by the option value, else STELNAV_PRINTER, else "printer.prn".

@@ -8,6 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "platform/errors.h"
 #include "tests/platform/temp_dir.h"
 
@@ -98,6 +100,64 @@ TEST(Printer, CommandThatStopsReadingIsAWriteError) {
         port.close();
       },
       IoError);
+}
+
+// A printer that fails after it was found ready: every failure is a PrinterError with the reason
+// in the user's terms, and no wait of the port is longer than its limit, whatever the command does.
+TEST(Printer, FailuresAfterOpeningGiveTheirReasonWithinTheWaitLimit) {
+  struct Case {
+    const char* sink;
+    std::size_t bytes;   // how much is written
+    const char* reason;  // what the failure says
+  };
+  const Case cases[] = {
+      {"|false", 10, "the printing command ended with exit code 1"},
+      {"|cat >/dev/null; exit 7", 10, "the printing command ended with exit code 7"},
+      {"|kill -9 $$", 10, "the printing command was ended by signal 9"},
+      {"|echo 'lp: The printer does not exist.' >&2; exit 1", 10, "lp: The printer does not exist."},
+      {"|no-such-printing-command-4711", 10, "sh: 1: no-such-printing-command-4711: not found"},
+      {"|true", 1 << 20, "the printing command ended before it took all the data"},
+      {"/dev/full", 10, "No space left on device"},
+      // Takes nothing and never ends: the writes stall once the pipe is full, or the close waits.
+      {"|exec sleep 5", 1 << 20, "the printing command took no data for 1 s"},
+      {"|exec sleep 5", 10, "the printing command has not ended after 1 s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sink);
+    PrinterPort port(c.sink);
+    port.set_wait_limit(1000);
+    ASSERT_EQ(port.status(0), kReady);
+    const auto started = std::chrono::steady_clock::now();
+    std::string reason;
+    try {
+      port.write(std::string(c.bytes, 'x'));
+      port.close();
+    } catch (const platform::PrinterError& e) {
+      reason = e.what();
+      EXPECT_EQ(e.number(), 101);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_LT(seconds, 2.5);
+    // The failed job is over; the port takes the next one.
+    EXPECT_NO_THROW(port.close());
+  }
+}
+
+TEST(Printer, ACommandThatSaysSomethingAndSucceedsIsNoFailure) {
+  TempDir dir;
+  const std::string out = dir.file("out");
+  // What the command writes stays with the port (the terminal never sees it).
+  PrinterPort port("|echo 'request id is office-12 (1 file(s))'; cat > '" + out + "'");
+  ASSERT_EQ(port.status(0), kReady);
+  port.write(kBytes);
+  EXPECT_NO_THROW(port.close());
+  EXPECT_EQ(read_file(out), kBytes);
+  // And the next job runs the command again.
+  ASSERT_EQ(port.status(0), kReady);
+  port.write("again");
+  port.close();
+  EXPECT_EQ(read_file(out), "again");
 }
 
 TEST(Printer, NoneAndUnopenableSinks) {
