@@ -16,6 +16,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/printout.h"
+
 extern char** environ;
 
 namespace platform {
@@ -77,7 +79,35 @@ std::string printer_sink(const std::string& option_value) {
   return "printer.prn";
 }
 
-PrinterPort::PrinterPort(std::string sink) : sink_(std::move(sink)) {}
+std::optional<PrinterFormat> parse_printer_format(std::string_view word) {
+  if (word == "raw") return PrinterFormat::Raw;
+  if (word == "text") return PrinterFormat::Text;
+  if (word == "pdf") return PrinterFormat::Pdf;
+  return std::nullopt;
+}
+
+PrinterFormat printer_format(const std::string& sink, std::optional<PrinterFormat> option_value) {
+  if (option_value) return *option_value;
+  if (const char* env = std::getenv("STELNAV_PRINTER_FORMAT"); env != nullptr) {
+    if (auto f = parse_printer_format(env)) return *f;
+  }
+  if (sink.empty() || sink.front() == '|' || sink == "none") return PrinterFormat::Raw;
+  struct stat st {};
+  if (::stat(sink.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) return PrinterFormat::Raw;
+  auto ends_with = [&sink](std::string_view end) {
+    if (sink.size() < end.size()) return false;
+    for (std::size_t i = 0; i < end.size(); ++i) {
+      const char c = sink[sink.size() - end.size() + i];
+      if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != end[i]) return false;
+    }
+    return true;
+  };
+  if (ends_with(".pdf")) return PrinterFormat::Pdf;
+  if (ends_with(".txt")) return PrinterFormat::Text;
+  return PrinterFormat::Raw;
+}
+
+PrinterPort::PrinterPort(std::string sink, PrinterFormat format) : sink_(std::move(sink)), format_(format) {}
 
 PrinterPort::~PrinterPort() {
   try {
@@ -154,6 +184,16 @@ bool PrinterPort::open() {
     // A device that stops taking data (a printer switched off line) must not block the program.
     fd_ = ::open(sink_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     kind_ = fd_ >= 0 ? Kind::Device : Kind::None;
+  } else if (format_ == PrinterFormat::Pdf) {
+    // The document is written beside the old file and renamed over it when the job ends, so that
+    // the file is never left half written.
+    std::string name = sink_ + ".XXXXXX";
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ >= 0) {
+      temp_path_ = name;
+      ::fchmod(fd_, 0644);
+    }
+    kind_ = fd_ >= 0 ? Kind::File : Kind::None;
   } else {
     fd_ = ::open(sink_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     kind_ = fd_ >= 0 ? Kind::File : Kind::None;
@@ -197,6 +237,9 @@ std::string PrinterPort::command_failure(int status) {
 
 void PrinterPort::fail(const std::string& reason) {
   close_fd(fd_);
+  if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+  temp_path_.clear();
+  job_.clear();
   if (child_ > 0) {
     int status = 0;
     if (::waitpid(child_, &status, WNOHANG) != child_) stragglers_.push_back(child_);
@@ -261,11 +304,25 @@ void PrinterPort::write(std::string_view bytes) {
     failed_ = true;
     throw PrinterError(sink_ == "none" || sink_.empty() ? "no printer" : "printer " + sink_ + " cannot be written to");
   }
+  if (format_ != PrinterFormat::Raw) {
+    job_.append(bytes);  // rendered when the job ends
+    return;
+  }
   SigpipeHeld held;
   put(bytes);
 }
 
 void PrinterPort::end_output() {
+  if (pdf_file()) {
+    const int rc = ::fsync(fd_);
+    const int error = errno;
+    close_fd(fd_);
+    if (rc != 0) fail(std::strerror(error));
+    if (::rename(temp_path_.c_str(), sink_.c_str()) != 0) fail(std::strerror(errno));
+    temp_path_.clear();
+    kind_ = Kind::None;
+    return;
+  }
   if (kind_ != Kind::Command) {
     const int rc = ::close(fd_);
     const int error = errno;
@@ -306,7 +363,48 @@ void PrinterPort::close() {
   }
   if (kind_ == Kind::None) return;
   SigpipeHeld held;
-  end_output();
+  if (format_ == PrinterFormat::Raw) {
+    end_output();
+    return;
+  }
+  std::string job;
+  job.swap(job_);
+  if (job.empty()) {
+    if (pdf_file()) {
+      // Nothing was printed: the file stays as it was.
+      close_fd(fd_);
+      ::unlink(temp_path_.c_str());
+      temp_path_.clear();
+      kind_ = Kind::None;
+      return;
+    }
+    end_output();
+    return;
+  }
+  escp::Printout printout = escp::interpret(job);
+  std::string rendered;
+  const bool whole_run = pdf_file();
+  try {
+    if (format_ == PrinterFormat::Text) {
+      rendered = printout_text(printout);
+    } else if (whole_run) {
+      run_pages_.push_back(std::move(printout));
+      rendered = printout_pdf(run_pages_);
+    } else {
+      rendered = printout_pdf({printout});
+    }
+  } catch (const std::exception& e) {
+    if (whole_run) run_pages_.pop_back();
+    fail(e.what());
+  }
+  try {
+    put(rendered);
+    end_output();
+  } catch (...) {
+    // The job did not reach the file: the next one is written without it.
+    if (whole_run) run_pages_.pop_back();
+    throw;
+  }
 }
 
 }  // namespace platform

@@ -10,6 +10,17 @@
 // - "none": a printer that never gets ready.
 // LPT1 (port 0) is the sink; LPT2 (port 1) has no printer attached.
 //
+// What reaches the sink is the printer's byte stream as it is (raw), or what a 24-pin printer
+// would have printed from it (escp.h, printout.h), rendered when the job ends:
+// - text: UTF-8, the escape sequences taken out, bit images left out with a note; appended to a
+//   file like the raw stream;
+// - pdf: a PDF document of A4 pages. A file holds every job of the program's run, each from a
+//   new page (the file is written anew, beside the old one and renamed over it, after every
+//   job); a device or a command gets one document per job.
+// The format is chosen by --printer-format= or STELNAV_PRINTER_FORMAT (raw, text or pdf), else by
+// the name of a file sink: ".pdf" pdf, ".txt" text, anything else raw; a device or a command is
+// raw unless a format is given.
+//
 // A print job is everything written from the first write (or the status check that opened the
 // sink) to close(). A job fails when the sink fails: a write error (a full disk or device, a
 // command that has ended), a command or device that takes no data for kPrinterWaitMs, a command
@@ -23,11 +34,13 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/escp.h"
 
 namespace platform {
 
@@ -51,9 +64,11 @@ class PrinterError : public IoError {
   explicit PrinterError(const std::string& reason) : IoError(101, reason) {}
 };
 
+enum class PrinterFormat { Raw, Text, Pdf };
+
 class PrinterPort {
  public:
-  explicit PrinterPort(std::string sink);
+  explicit PrinterPort(std::string sink, PrinterFormat format = PrinterFormat::Raw);
   ~PrinterPort();
   PrinterPort(const PrinterPort&) = delete;
   PrinterPort& operator=(const PrinterPort&) = delete;
@@ -71,12 +86,14 @@ class PrinterPort {
   void close();
 
   const std::string& sink() const { return sink_; }
+  PrinterFormat format() const { return format_; }
 
   // Tests: the waits' limit in milliseconds (kPrinterWaitMs unless set).
   void set_wait_limit(int milliseconds) { wait_ms_ = milliseconds; }
 
  private:
   enum class Kind { None, File, Device, Command };
+  bool pdf_file() const { return format_ == PrinterFormat::Pdf && kind_ == Kind::File; }
 
   bool open();
   [[noreturn]] void fail(const std::string& reason);
@@ -87,6 +104,7 @@ class PrinterPort {
   void reap_stragglers();
 
   std::string sink_;
+  PrinterFormat format_;
   Kind kind_ = Kind::None;
   int wait_ms_ = kPrinterWaitMs;
   bool failed_ = false;  // the job failed and was reported; close() only clears this
@@ -96,9 +114,21 @@ class PrinterPort {
   int output_fd_ = -1;             // what the command says (standard output and error)
   std::string said_;               // the start of it
   std::vector<pid_t> stragglers_;  // commands that did not end in time, reaped when they do
+
+  std::string job_;                        // text and pdf: the job's bytes, rendered at its end
+  std::string temp_path_;                  // pdf to a file: the new file, renamed over the old
+  std::vector<escp::Printout> run_pages_;  // pdf to a file: the jobs printed before in this run
 };
 
 // The sink named by the option value, else STELNAV_PRINTER, else "printer.prn".
 std::string printer_sink(const std::string& option_value);
+
+// "raw", "text" or "pdf"; nothing for any other word.
+std::optional<PrinterFormat> parse_printer_format(std::string_view word);
+
+// The format for a sink: the option's value (--printer-format=, already checked), else
+// STELNAV_PRINTER_FORMAT when it names a format, else by the sink's name: a file whose name ends
+// in ".pdf" or ".txt" (in any case) is pdf or text, anything else raw.
+PrinterFormat printer_format(const std::string& sink, std::optional<PrinterFormat> option_value);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "platform/errors.h"
 #include "tests/platform/temp_dir.h"
@@ -193,6 +194,84 @@ TEST(Printer, SinkFromOptionEnvironmentOrDefault) {
   } else {
     ::unsetenv("STELNAV_PRINTER");
   }
+}
+
+TEST(Printer, FormatFromOptionEnvironmentOrTheSinksName) {
+  const char* saved = std::getenv("STELNAV_PRINTER_FORMAT");
+  const std::string keep = saved != nullptr ? saved : "";
+  using platform::PrinterFormat;
+  ::unsetenv("STELNAV_PRINTER_FORMAT");
+  struct Case {
+    const char* sink;
+    PrinterFormat format;
+  };
+  const Case by_name[] = {
+      {"printer.prn", PrinterFormat::Raw},   {"protocol.pdf", PrinterFormat::Pdf}, {"Protocol.PDF", PrinterFormat::Pdf},
+      {"out/sun.txt", PrinterFormat::Text},  {"sun.txt.prn", PrinterFormat::Raw},  {"pdf", PrinterFormat::Raw},
+      {"|lp -d office", PrinterFormat::Raw}, {"|cat > x.pdf", PrinterFormat::Raw}, {"/dev/null", PrinterFormat::Raw},
+      {"none", PrinterFormat::Raw},
+  };
+  for (const Case& c : by_name) {
+    SCOPED_TRACE(c.sink);
+    EXPECT_EQ(platform::printer_format(c.sink, std::nullopt), c.format);
+    // The option wins over the name.
+    EXPECT_EQ(platform::printer_format(c.sink, PrinterFormat::Text), PrinterFormat::Text);
+  }
+  // The environment stands in for the option; a word that names no format is passed over.
+  ::setenv("STELNAV_PRINTER_FORMAT", "pdf", 1);
+  EXPECT_EQ(platform::printer_format("|lp", std::nullopt), PrinterFormat::Pdf);
+  EXPECT_EQ(platform::printer_format("|lp", PrinterFormat::Raw), PrinterFormat::Raw);
+  ::setenv("STELNAV_PRINTER_FORMAT", "postscript", 1);
+  EXPECT_EQ(platform::printer_format("a.txt", std::nullopt), PrinterFormat::Text);
+  if (saved != nullptr) {
+    ::setenv("STELNAV_PRINTER_FORMAT", keep.c_str(), 1);
+  } else {
+    ::unsetenv("STELNAV_PRINTER_FORMAT");
+  }
+}
+
+// Text and PDF print-outs: rendered when the job ends, a text file appended to, a PDF file
+// holding every job of the run (written anew beside the old one), a command getting one document
+// per job.
+TEST(Printer, RenderedFormatsReachTheirSinksWhenTheJobEnds) {
+  TempDir dir;
+  const std::string job1 = "Line one\r\n\xF8 degree\r\n", job2 = "\x1B@Second job\r\n";
+  {
+    PrinterPort text(dir.file("p.txt"), platform::PrinterFormat::Text);
+    ASSERT_EQ(text.status(0), kReady);
+    text.write(job1);
+    EXPECT_EQ(read_file(dir.file("p.txt")), "");  // nothing before the job's end
+    text.close();
+    text.write(job2);
+    text.close();
+  }
+  EXPECT_EQ(read_file(dir.file("p.txt")), "Line one\n° degree\n\fSecond job\n\f");
+
+  const std::string pdf = dir.file("p.pdf");
+  testing_support::write_file(pdf, "an earlier run's document");
+  PrinterPort port(pdf, platform::PrinterFormat::Pdf);
+  ASSERT_EQ(port.status(0), kReady);
+  port.close();  // a job without bytes leaves the file alone
+  EXPECT_EQ(read_file(pdf), "an earlier run's document");
+  port.write(job1);
+  port.close();
+  const std::string one = read_file(pdf);
+  EXPECT_EQ(one.substr(0, 5), "%PDF-");
+  port.write(job2);
+  port.close();
+  const std::string two = read_file(pdf);
+  EXPECT_EQ(two.substr(0, 5), "%PDF-");
+  EXPECT_GT(two.size(), one.size());
+  // No temporary file is left beside it.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+  EXPECT_EQ(files, 2);  // p.txt and p.pdf
+
+  const std::string piped = dir.file("piped.pdf");
+  PrinterPort command("|cat > '" + piped + "'", platform::PrinterFormat::Pdf);
+  command.write(job2);
+  command.close();
+  EXPECT_EQ(read_file(piped).substr(0, 5), "%PDF-");
 }
 
 }  // namespace
