@@ -102,8 +102,9 @@ class Interpreter {
   }
 
   int pitch() const {
-    int p = cpi_ == 12 ? (condensed_ ? kCondensed12 : kPitch12)
-                       : cpi_ == 15 ? kPitch15 : (condensed_ ? kCondensed10 : kPitch10);
+    int p = cpi_ == 12   ? (condensed_ ? kCondensed12 : kPitch12)
+            : cpi_ == 15 ? kPitch15
+                         : (condensed_ ? kCondensed10 : kPitch10);
     return double_width_ ? 2 * p : p;
   }
 
@@ -187,8 +188,8 @@ class Interpreter {
       target->dots.resize(static_cast<std::size_t>(target->rows) * shown, 0);
       for (std::size_t col = 0; col < shown; ++col) {
         for (int b = 0; b < bytes_per_column; ++b) {
-          const auto byte = static_cast<unsigned char>(data[col * static_cast<std::size_t>(bytes_per_column) +
-                                                            static_cast<std::size_t>(b)]);
+          const auto byte = static_cast<unsigned char>(
+              data[col * static_cast<std::size_t>(bytes_per_column) + static_cast<std::size_t>(b)]);
           for (int bit = 0; bit < 8; ++bit) {
             if ((byte & (0x80 >> bit)) == 0) continue;
             const std::size_t row = first_row + static_cast<std::size_t>(8 * b + bit);
@@ -203,20 +204,45 @@ class Interpreter {
   // ESC "*" m and its kin: the density's column width and dot height, or false for one not known.
   static bool density(int m, int& bytes_per_column, int& dot_width, int& dot_height) {
     switch (m) {
-      case 0: dot_width = 12; break;  // 60 dots per inch
+      case 0:
+        dot_width = 12;
+        break;  // 60 dots per inch
       case 1:
-      case 2: dot_width = 6; break;   // 120
-      case 3: dot_width = 3; break;   // 240
-      case 4: dot_width = 9; break;   // 80
-      case 5: dot_width = 10; break;  // 72
-      case 6: dot_width = 8; break;   // 90
-      case 7: dot_width = 5; break;   // 144
-      case 32: dot_width = 12; break;
-      case 33: dot_width = 6; break;
-      case 38: dot_width = 8; break;
-      case 39: dot_width = 4; break;  // 180
-      case 40: dot_width = 2; break;  // 360
-      default: return false;
+      case 2:
+        dot_width = 6;
+        break;  // 120
+      case 3:
+        dot_width = 3;
+        break;  // 240
+      case 4:
+        dot_width = 9;
+        break;  // 80
+      case 5:
+        dot_width = 10;
+        break;  // 72
+      case 6:
+        dot_width = 8;
+        break;  // 90
+      case 7:
+        dot_width = 5;
+        break;  // 144
+      case 32:
+        dot_width = 12;
+        break;
+      case 33:
+        dot_width = 6;
+        break;
+      case 38:
+        dot_width = 8;
+        break;
+      case 39:
+        dot_width = 4;
+        break;  // 180
+      case 40:
+        dot_width = 2;
+        break;  // 360
+      default:
+        return false;
     }
     bytes_per_column = m >= 32 ? 3 : 1;
     dot_height = m >= 32 ? 4 : 12;
@@ -344,8 +370,7 @@ class Interpreter {
         // Tab settings, ended by NUL.
         ++out_.skipped;
         if (c == 'b' && !take(n)) return;
-        while (take(n) && n != 0) {
-        }
+        while (take(n) && n != 0) {}
         return;
       case 'C':
         // Page length in lines, or in inches after NUL: the paper here is A4 whatever it says.

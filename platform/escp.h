@@ -56,17 +56,17 @@ struct Paper {
 
 // Characters printed side by side on one line at one pitch.
 struct TextRun {
-  int x = 0;       // left edge of the first character
-  int y = 0;       // top of the line
-  int pitch = 72;  // units from one character to the next
+  int x = 0;         // left edge of the first character
+  int y = 0;         // top of the line
+  int pitch = 72;    // units from one character to the next
   std::string text;  // code page 437
 };
 
 // A bit image: columns x rows dots, row-major, 1 where a dot is printed.
 struct BitImage {
-  int x = 0;  // left edge of the first column
-  int y = 0;  // top of the first row
-  int dot_width = 4;  // units from one column to the next
+  int x = 0;           // left edge of the first column
+  int y = 0;           // top of the first row
+  int dot_width = 4;   // units from one column to the next
   int dot_height = 4;  // units from one row to the next
   int columns = 0;
   int rows = 0;
