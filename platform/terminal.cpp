@@ -233,6 +233,7 @@ class TerminalBackend final : public Backend {
   bool graphics_clear_ = false;  // clear the screen before the next picture
   GraphicsFrame graphics_{};
   std::vector<std::uint8_t> graphics_pixels_;
+  std::vector<GraphicsText> graphics_texts_;
 
   wchar_t glyph_[256] = {};
   Style style_[256] = {};
@@ -488,6 +489,10 @@ void TerminalBackend::present_graphics(const GraphicsFrame& frame) {
   graphics_pixels_.assign(frame.pixels, frame.pixels + n);
   graphics_ = frame;
   graphics_.pixels = graphics_pixels_.data();
+  if (frame.texts != nullptr) {
+    graphics_texts_ = *frame.texts;
+    graphics_.texts = &graphics_texts_;
+  }
   if (!graphics_shown_) graphics_clear_ = true;  // nothing of the text screen stays beside the picture
   graphics_shown_ = true;
   if (suspended_ || too_small_) return;

@@ -25,7 +25,7 @@ using platform::escp::TextRun;
 
 const Paper kPaper;
 constexpr int kLine = platform::escp::kLineUnits;  // 1/6 inch
-constexpr int k15 = 48, k10 = 72;                   // pitches of 15 and 10 characters per inch
+constexpr int k15 = 48, k10 = 72;                  // pitches of 15 and 10 characters per inch
 
 // The protocol of two sun sights as the print blocks send it.
 navcore::STELVAR two_sights() {
@@ -174,16 +174,36 @@ TEST(EscpReader, CodesNotUnderstoodAreSkippedAndCountedNeverFatal) {
     std::string printed;  // the text of the first line
   };
   const Case cases[] = {
-      {"bold on and off", "A\x1B" "EB\x1B" "FC\r\n", 2, "ABC"},
-      {"a parameter byte", "A\x1B" "t\x01" "B\r\n", 1, "AB"},
+      {"bold on and off",
+       "A\x1B"
+       "EB\x1B"
+       "FC\r\n",
+       2, "ABC"},
+      {"a parameter byte",
+       "A\x1B"
+       "t\x01"
+       "B\r\n",
+       1, "AB"},
       {"ESC ( with its data", std::string("A\x1B(U\x02\x00XYB\r\n", 10), 1, "AB"},
       {"9-pin image data", std::string("A\x1B^\x00\x02\x00wxyzB\r\n", 12), 1, "AB"},
       // Three bytes a column, as for the 24-pin densities it lies among.
       {"an image density not known", std::string("A\x1B*\x63\x01\x00xyzB\r\n", 12), 1, "AB"},
-      {"tabs ended by NUL", std::string("A\x1B" "D\x08\x10\x00" "B\r\n", 8), 1, "AB"},
+      {"tabs ended by NUL",
+       std::string("A\x1B"
+                   "D\x08\x10\x00"
+                   "B\r\n",
+                   8),
+       1, "AB"},
       {"an unknown letter", "A\x1B~B\r\n", 1, "AB"},
-      {"a control character", "A\x01\x1C" "B\r\n", 2, "AB"},
-      {"NUL, BEL, DC1, DC3 do nothing", std::string("A\x00\x07\x11\x13" "B\r\n", 8), 0, "AB"},
+      {"a control character",
+       "A\x01\x1C"
+       "B\r\n",
+       2, "AB"},
+      {"NUL, BEL, DC1, DC3 do nothing",
+       std::string("A\x00\x07\x11\x13"
+                   "B\r\n",
+                   8),
+       0, "AB"},
       {"cut off after ESC", "AB\x1B", 1, "AB"},
       {"image data cut off", std::string("AB\x1B*\x27\x05\x00\x01\x02", 9), 1, "AB"},
   };
@@ -215,14 +235,35 @@ TEST(EscpReader, PitchesSpacingsAndMoves) {
       {"10 per inch at the start, 15 after ESC g, 12 after ESC M, 10 after ESC P",
        "a\x1Bgb\x1BMc\x1BPd",
        {{L, T, k10, "a"}, {L + k10, T, k15, "b"}, {L + k10 + k15, T, 60, "c"}, {L + k10 + k15 + 60, T, k10, "d"}}},
-      {"condensed by SI, cancelled by DC2; double width", "\x0F" "a\x12" "b\x1BW\x01" "c", {{L, T, 42, "a"}, {L + 42, T, k10, "b"}, {L + 42 + k10, T, 144, "c"}}},
-      {"ESC ! selects 12 per inch condensed", "\x1B!\x05" "ab", {{L, T, 36, "ab"}}},
+      {"condensed by SI, cancelled by DC2; double width",
+       "\x0F"
+       "a\x12"
+       "b\x1BW\x01"
+       "c",
+       {{L, T, 42, "a"}, {L + 42, T, k10, "b"}, {L + 42 + k10, T, 144, "c"}}},
+      {"ESC ! selects 12 per inch condensed",
+       "\x1B!\x05"
+       "ab",
+       {{L, T, 36, "ab"}}},
       {"CR goes back, LF down and back", "ab\rc\nd", {{L, T, k10, "ab"}, {L, T, k10, "c"}, {L, T + kLine, k10, "d"}}},
-      {"line spacings: ESC 3 24, ESC A 12, ESC 0", "a\x1B" "3\x18\na\x1B" "A\x0C\na\x1B" "0\na",
+      {"line spacings: ESC 3 24, ESC A 12, ESC 0",
+       "a\x1B"
+       "3\x18\na\x1B"
+       "A\x0C\na\x1B"
+       "0\na",
        {{L, T, k10, "a"}, {L, T + 96, k10, "a"}, {L, T + 96 + 144, k10, "a"}, {L, T + 96 + 144 + 90, k10, "a"}}},
-      {"ESC J moves down without going back", "ab\x1BJ\x1E" "c", {{L, T, k10, "ab"}, {L + 2 * k10, T + 120, k10, "c"}}},
-      {"HT to the next 8 characters, BS one back", "a\tb\bc", {{L, T, k10, "a"}, {L + 8 * k10, T, k10, "b"}, {L + 8 * k10, T, k10, "c"}}},
-      {"ESC $ to a place from the left margin", std::string("a\x1B$\x3C\x00" "b", 6), {{L, T, k10, "a"}, {L + 720, T, k10, "b"}}},
+      {"ESC J moves down without going back",
+       "ab\x1BJ\x1E"
+       "c",
+       {{L, T, k10, "ab"}, {L + 2 * k10, T + 120, k10, "c"}}},
+      {"HT to the next 8 characters, BS one back",
+       "a\tb\bc",
+       {{L, T, k10, "a"}, {L + 8 * k10, T, k10, "b"}, {L + 8 * k10, T, k10, "c"}}},
+      {"ESC $ to a place from the left margin",
+       std::string("a\x1B$\x3C\x00"
+                   "b",
+                   6),
+       {{L, T, k10, "a"}, {L + 720, T, k10, "b"}}},
       {"ESC @ resets the pitch, not the place", "\x1Bga\x1B@b", {{L, T, k15, "a"}, {L + k15, T, k10, "b"}}},
   };
   for (const Case& c : cases) {
@@ -246,7 +287,9 @@ TEST(EscpReader, APageHolds64LinesAndTheNextOneGoesOnAtItsTop) {
   // A4 with half an inch above and below: 64 lines of 1/6 inch.
   std::string bytes;
   for (int i = 1; i <= 140; ++i) bytes += "line " + std::to_string(i) + "\r\n";
-  bytes += "\x0C" "after the form feed\r\n";
+  bytes +=
+      "\x0C"
+      "after the form feed\r\n";
   const Printout p = interpret(bytes);
   ASSERT_EQ(p.pages.size(), 4u);
   EXPECT_EQ(p.pages[0].text.size(), 64u);
@@ -266,7 +309,9 @@ TEST(PrintoutText, LinesColumnsPagesAndWhatIsLeftOut) {
   bytes += "\xDA\xC4\xBF\r\n";  // box characters
   // A line spacing of 12/60 inch, then the hard copy (its reset and three line feeds): the image
   // begins 4.2 lines below.
-  bytes += "\x0C\x1B\x41\x0C" "12 per inch? no: 1/60 spacing\r\n";
+  bytes +=
+      "\x0C\x1B\x41\x0C"
+      "12 per inch? no: 1/60 spacing\r\n";
   bytes += print::GRAPHICDISPLAY_TEXT(marked_screen().data());
   bytes += "\x1B~";
   EXPECT_EQ(platform::printout_text(interpret(bytes)),

@@ -64,8 +64,8 @@ struct GreyPage {
   int width = 0, height = 0;
   std::string pixels;
   int at(int x, int y) const {
-    return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                             static_cast<std::size_t>(x)]);
+    return static_cast<unsigned char>(
+        pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]);
   }
   bool black(int x, int y) const { return at(x, y) < 128; }
 };
