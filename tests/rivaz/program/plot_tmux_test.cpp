@@ -114,7 +114,8 @@ class PlotInTmux : public rivaztest::StandardVoyageProgram {
   static std::string at(const std::vector<platform::HalfBlockCell>& cells, int cols, int c, int r, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) {
-      const auto& cell = cells.at(static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c + i));
+      const auto& cell =
+          cells.at(static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c + i));
       s += cell.ch == 0 ? '#' : static_cast<char>(cell.ch);
     }
     return s;
@@ -179,7 +180,8 @@ class PlotInTmux : public rivaztest::StandardVoyageProgram {
         const int c = part_of(x, cols, 640), r = part_of(y, rows, 480);
         const int dx = part_of(x, 2 * cols, 640) - 2 * c, dy = part_of(y, 4 * rows, 480) - 4 * r;
         if (!seen.insert({part_of(x, 2 * cols, 640), part_of(y, 4 * rows, 480)}).second) continue;
-        const auto& cell = cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)];
+        const auto& cell =
+            cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)];
         ++halves;
         if (cell.ch != 0) continue;
         std::uint8_t shown = 0;
