@@ -56,7 +56,9 @@ std::string printout_text(const escp::Printout& printout, const escp::Paper& pap
     out += '\f';
   }
   if (printout.skipped > 0) {
-    out += "[" + std::to_string(printout.skipped) + " printer codes not understood were skipped]\n";
+    out += '[';
+    out += std::to_string(printout.skipped);
+    out += " printer codes not understood were skipped]\n";
   }
   return out;
 }

@@ -73,8 +73,12 @@ std::string unbase64(const std::string& text) {
 
 TEST(Kitty, Base64) {
   // The examples of RFC 4648.
-  const std::pair<std::string, std::string> cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                       {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+  const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                       {"f", "Zg=="},
+                                                       {"fo", "Zm8="},
+                                                       {"foo", "Zm9v"},
+                                                       {"foob", "Zm9vYg=="},
+                                                       {"fooba", "Zm9vYmE="},
                                                        {"foobar", "Zm9vYmFy"}};
   for (const auto& [in, want] : cases) EXPECT_EQ(platform::base64(in), want) << in;
   EXPECT_EQ(platform::base64(std::string("\xFF\xFE\x00", 3)), "//4A");

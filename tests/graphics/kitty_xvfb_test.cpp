@@ -65,8 +65,8 @@ class KittyInXvfb : public ::testing::Test {
   std::string colour_at(const std::string& shot, int x, int y) {
     const std::string out = file("colour.txt");
     const std::string at = "p{" + std::to_string(x) + "," + std::to_string(y) + "}";
-    Child c({tool(4), shot, "-format", "%[fx:int(255*" + at + ".r)] %[fx:int(255*" + at + ".g)] %[fx:int(255*" + at + ".b)]",
-             "info:"},
+    Child c({tool(4), shot, "-format",
+             "%[fx:int(255*" + at + ".r)] %[fx:int(255*" + at + ".g)] %[fx:int(255*" + at + ".b)]", "info:"},
             {}, out);
     c.wait();
     return read_file(out);
@@ -119,8 +119,8 @@ TEST_F(KittyInXvfb, DemosGraphicsScreenIsTheFramebufferAndAKeyTakesItAway) {
   // the top left without padding, large enough for 80 x 25 cells and the 640 x 480 picture; the
   // demo must choose kitty pictures by itself.
   ASSERT_EQ(x_client({tool(5), "mousemove", "500", "400"}), 0);
-  Child terminal({tool(1), "--config", "NONE", "-o", "window_padding_width=0", "-o", "initial_window_width=100c",
-                  "-o", "initial_window_height=40c", "-o", "remember_window_size=no", "-o", "font_size=10", "-o",
+  Child terminal({tool(1), "--config", "NONE", "-o", "window_padding_width=0", "-o", "initial_window_width=100c", "-o",
+                  "initial_window_height=40c", "-o", "remember_window_size=no", "-o", "font_size=10", "-o",
                   "placement_strategy=top-left", "-o", "enable_audio_bell=no", demo},
                  {display_, "TMUX", "STY", "STELNAV_GRAPHICS"}, file("kitty.log"));
   ASSERT_TRUE(terminal.started());
@@ -133,7 +133,8 @@ TEST_F(KittyInXvfb, DemosGraphicsScreenIsTheFramebufferAndAKeyTakesItAway) {
     return std::sscanf(colour_at(shot, x, y).c_str(), "%d %d %d", &r, &g, &b) == 3 && b > 150 && b > r + 80 &&
            b > g + 50;
   };
-  const bool text_up = photograph_until(text_shot, [&] { return blue_at(text_shot, 300, 200); }, 30);
+  const bool text_up = photograph_until(
+      text_shot, [&] { return blue_at(text_shot, 300, 200); }, 30);
   if (!text_up && read_file(file("kitty.log")).find("OpenGL") != std::string::npos) {
     GTEST_SKIP() << "kitty cannot draw on this display: " << read_file(file("kitty.log"));
   }
@@ -152,9 +153,12 @@ TEST_F(KittyInXvfb, DemosGraphicsScreenIsTheFramebufferAndAKeyTakesItAway) {
   // Any key: the text screen again, the picture gone (the list's blue where the picture's disc
   // was, and most of the area unlike the picture).
   ASSERT_EQ(x_client({tool(5), "key", "x"}), 0);
-  EXPECT_TRUE(photograph_until(shot, [&] {
-    return blue_at(shot, 300, 200) && blue_at(shot, 239 + 120, 260 + 10) && (off = differing(area, scene)) > 100000;
-  })) << off << " pixels differ; the last photograph is " << shot;
+  EXPECT_TRUE(photograph_until(shot,
+                               [&] {
+                                 return blue_at(shot, 300, 200) && blue_at(shot, 239 + 120, 260 + 10) &&
+                                        (off = differing(area, scene)) > 100000;
+                               }))
+      << off << " pixels differ; the last photograph is " << shot;
 
   terminal.stop();
   server.stop();
