@@ -86,6 +86,18 @@ std::optional<PrinterFormat> parse_printer_format(std::string_view word) {
   return std::nullopt;
 }
 
+std::string printer_format_name(PrinterFormat format) {
+  switch (format) {
+    case PrinterFormat::Text:
+      return "text";
+    case PrinterFormat::Pdf:
+      return "pdf";
+    case PrinterFormat::Raw:
+      break;
+  }
+  return "raw";
+}
+
 PrinterFormat printer_format(const std::string& sink, std::optional<PrinterFormat> option_value) {
   if (option_value) return *option_value;
   if (const char* env = std::getenv("STELNAV_PRINTER_FORMAT"); env != nullptr) {

@@ -125,6 +125,8 @@ std::string printer_sink(const std::string& option_value);
 
 // "raw", "text" or "pdf"; nothing for any other word.
 std::optional<PrinterFormat> parse_printer_format(std::string_view word);
+// The word of a format ("raw", "text", "pdf").
+std::string printer_format_name(PrinterFormat format);
 
 // The format for a sink: the option's value (--printer-format=, already checked), else
 // STELNAV_PRINTER_FORMAT when it names a format, else by the sink's name: a file whose name ends

@@ -1,8 +1,10 @@
 #include "stelnav/almanac.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
@@ -22,10 +24,8 @@
 #include "navcore/writers.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/install_dirs.h"
 
-#ifndef STELNAV_DATADIR
-#define STELNAV_DATADIR ""
-#endif
 #ifndef STELNAV_VERSION
 #define STELNAV_VERSION "0"
 #endif
@@ -95,23 +95,24 @@ bool read_number(std::string_view text, double& x) {
   return code == 0 && !text.empty() && text.front() != ' ' && std::isfinite(x);
 }
 
-// UT1 as decimal hours or HH:MM:SS (the seconds may have a fraction); 0 <= time < 24.
+// UT1 as decimal hours, HH:MM or HH:MM:SS (the seconds may have a fraction); 0 <= time < 24.
 double read_time(const std::string& text) {
-  const std::string expect = "bad time '" + text + "': expected decimal hours or HH:MM:SS, 0 <= time < 24";
+  const std::string expect = "bad time '" + text + "': expected decimal hours, HH:MM or HH:MM:SS, 0 <= time < 24";
   double t = 0;
   const std::size_t a = text.find(':');
   if (a == std::string::npos) {
     if (!read_number(text, t)) refuse(expect);
   } else {
     const std::size_t b = text.find(':', a + 1);
-    if (b == std::string::npos) refuse(expect);
     const std::string_view s = text;
-    const std::string_view h = s.substr(0, a), m = s.substr(a + 1, b - a - 1), sec = s.substr(b + 1);
+    const std::string_view h = s.substr(0, a);
+    const std::string_view m = b == std::string::npos ? s.substr(a + 1) : s.substr(a + 1, b - a - 1);
     double seconds = 0;
-    if (!all_digits(h, 1, 2) || !all_digits(m, 1, 2) || sec.empty() || sec.front() < '0' || sec.front() > '9' ||
-        !read_number(sec, seconds)) {
-      refuse(expect);
+    if (b != std::string::npos) {
+      const std::string_view sec = s.substr(b + 1);
+      if (sec.empty() || sec.front() < '0' || sec.front() > '9' || !read_number(sec, seconds)) refuse(expect);
     }
+    if (!all_digits(h, 1, 2) || !all_digits(m, 1, 2)) refuse(expect);
     const int hours = to_int(h), minutes = to_int(m);
     if (minutes > 59 || seconds >= 60) refuse(expect);
     t = navcore::ZEITDEZ(hours, minutes, seconds);
@@ -490,7 +491,7 @@ struct Command {
 
 }  // namespace
 
-std::string installed_data_dir() { return STELNAV_DATADIR; }
+std::string installed_data_dir() { return platform::shipped_data_dir().string(); }
 
 std::string usage() {
   return "Usage: stelnav [--json] COMMAND ARGUMENTS\n"
@@ -507,7 +508,7 @@ std::string usage() {
          "  NAME      a star of the catalogue OPTSTERN.DAT (current directory, else the\n"
          "            installed one), in capitals or not\n"
          "  DATE      YYYY-MM-DD, 1980..2050\n"
-         "  TIME      UT1 as decimal hours or HH:MM:SS, 0 <= TIME < 24\n"
+         "  TIME      UT1 as decimal hours, HH:MM or HH:MM:SS, 0 <= TIME < 24\n"
          "  GHA DEC   decimal degrees, 0 <= GHA < 360, -90 < DEC < 90 (north positive)\n"
          "  LAT LON   decimal degrees, north and east positive\n"
          "\n"
@@ -521,23 +522,34 @@ std::string usage() {
          "  --help     this text\n"
          "  --version  the program's name and version\n"
          "\n"
-         "Exit codes: 0 done, 2 a bad command line (also an unknown star or no catalogue),\n"
-         "100 a damaged catalogue.\n";
+         "Exit codes: 0 done, 1 the output cannot be written, 2 a bad command line (also an\n"
+         "unknown star or no catalogue), 100 a damaged catalogue.\n";
 }
+
+namespace {
+
+// Writes the answer and makes sure it arrived: a write error (a full disk, a closed pipe) is the
+// exit code 1 with its message, not a silent success.
+int answer(std::ostream& out, std::ostream& err, const std::string& text) {
+  errno = 0;
+  out << text;
+  out.flush();
+  if (out) return 0;
+  const int e = errno;
+  err << "stelnav: the output cannot be written" << (e != 0 ? std::string(": ") + std::strerror(e) : std::string())
+      << '\n';
+  return 1;
+}
+
+}  // namespace
 
 int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, const std::string& datadir) {
   bool as_json = false;
   Words w;
   try {
     for (const std::string& word : words) {
-      if (word == "--help") {
-        out << usage();
-        return 0;
-      }
-      if (word == "--version") {
-        out << "stelnav " << STELNAV_VERSION << '\n';
-        return 0;
-      }
+      if (word == "--help") return answer(out, err, usage());
+      if (word == "--version") return answer(out, err, std::string("stelnav ") + STELNAV_VERSION + "\n");
       if (word == "--json") {
         as_json = true;
       } else if (word.size() > 1 && word[0] == '-' && word[1] == '-') {
@@ -554,8 +566,7 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     for (const Command& c : commands) {
       if (w[0] == c.word) {
         const Result r = c.run(w, datadir);
-        out << (as_json ? json(r) : table(r));
-        return 0;
+        return answer(out, err, as_json ? json(r) : table(r));
       }
     }
     refuse("unknown command '" + w[0] + "' (see stelnav --help)");

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const platform::escp::Page& page : p.pages) {
     for (const platform::escp::TextRun& r : page.text) {
       if (r.text.empty() || r.pitch <= 0) std::abort();
-      if (r.x < paper.left || r.x + r.pitch * static_cast<long>(r.text.size()) > paper.width - paper.right) std::abort();
+      if (r.x < paper.left || r.x + r.pitch * static_cast<long>(r.text.size()) > paper.width - paper.right)
+        std::abort();
       if (r.y < paper.top || r.y + platform::escp::kLineUnits > paper.height - paper.bottom) std::abort();
     }
     for (const platform::escp::BitImage& i : page.images) {

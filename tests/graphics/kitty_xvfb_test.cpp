@@ -17,17 +17,17 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
 #include "test_scene.h"
+#include "tests/support/process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using graphics_test::Child;
-using graphics_test::find_program;
-using graphics_test::read_file;
+using test_support::Child;
+using test_support::find_program;
+using test_support::read_file;
 
 class KittyInXvfb : public ::testing::Test {
  protected:

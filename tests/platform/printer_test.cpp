@@ -12,14 +12,14 @@
 #include <filesystem>
 
 #include "platform/errors.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using platform::IoError;
 using platform::PrinterPort;
-using testing_support::read_file;
-using testing_support::TempDir;
+using test_support::read_file;
+using test_support::TempDir;
 
 constexpr std::uint8_t kReady = platform::kPrinterNotBusy | platform::kPrinterSelected;
 
@@ -29,7 +29,7 @@ const std::string kBytes = std::string("\x1b@Header\r\n", 10) + std::string("\x0
 TEST(Printer, FileSinkIsAppendedTo) {
   TempDir dir;
   const std::string path = dir.file("printer.prn");
-  testing_support::write_file(path, "earlier run|");
+  test_support::write_file(path, "earlier run|");
   {
     PrinterPort port(path);
     EXPECT_EQ(port.status(0), kReady);
@@ -248,7 +248,7 @@ TEST(Printer, RenderedFormatsReachTheirSinksWhenTheJobEnds) {
   EXPECT_EQ(read_file(dir.file("p.txt")), "Line one\n° degree\n\fSecond job\n\f");
 
   const std::string pdf = dir.file("p.pdf");
-  testing_support::write_file(pdf, "an earlier run's document");
+  test_support::write_file(pdf, "an earlier run's document");
   PrinterPort port(pdf, platform::PrinterFormat::Pdf);
   ASSERT_EQ(port.status(0), kReady);
   port.close();  // a job without bytes leaves the file alone
