@@ -1,0 +1,20 @@
+#include "print/sight_protocol.h"
+
+#include "print/kopf.h"
+#include "print/sights.h"
+#include "print/steldruk.h"
+
+namespace print {
+
+void print_sight_protocol(uikit::Kit& k, platform::PrinterPort& lpt, navcore::STELVAR& v, char MENUE, bool& OK) {
+  print_job(k, lpt, [&] {
+    DR_KOPF(k, lpt, OK);
+    if (!OK) return;
+    DR_EINGABEWERTE(lpt, v, MENUE);
+    DR_EINGABE_STERN(lpt, v);
+    DR_AUSGABE_AZ_DH(lpt, v, MENUE, v.STLEX);
+    DR_BER_ORT(lpt, v);
+  });
+}
+
+}  // namespace print

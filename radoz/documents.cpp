@@ -1,0 +1,261 @@
+#include "radoz/documents.h"
+
+#include <cstdlib>
+
+#include "graphics/plot_screen.h"
+#include "navcore/datafile.h"
+#include "navcore/funktion.h"
+#include "navcore/letters.h"
+#include "navcore/load.h"
+#include "navcore/pascal.h"
+#include "navcore/restore.h"
+#include "print/sight_protocol.h"
+#include "results/sun.h"
+#include "uikit/datendatei.h"
+#include "uikit/mnuleist.h"
+#include "uikit/writers.h"
+#include "uikit/zeichnen.h"
+
+namespace feld = navcore::feld;
+
+namespace radoz {
+
+using navcore::pascal::Pad;
+using navcore::pascal::Str;
+
+const std::array<uikit::MaskField, 12> EINGMSK{{
+    {1, 1, "", 2, " . "},
+    {6, 1, "", 2, " . "},
+    {11, 1, "", 4, ""},
+    {18, 1, "", 2, " h "},
+    {23, 1, "", 2, " : "},
+    {28, 1, "", 2, ""},
+    {33, 1, "", 2, " \xF8 "},
+    {38, 1, "", 5, " ` "},
+    {46, 1, "", 1, ""},
+    {50, 1, "", 3, " \xF8 "},
+    {56, 1, "", 5, " ` "},
+    {64, 1, "", 1, ""},
+}};
+
+namespace {
+
+constexpr int kListTop = 13;  // the list's frame: rows 13..22, document k (1..8) on row 13 + k
+constexpr int kListBottom = 22;
+constexpr int kListColumn = 10;
+constexpr int kDocuments = navcore::kRecordsPerFile;
+
+void write_at(uikit::Kit& k, int x, int y, std::string_view text) {
+  k.scr.GOTOXY(x, y);
+  k.scr.WRITE(text);
+}
+
+std::string letter(char c) { return std::string(1, c == 0 ? ' ' : c); }
+
+// One summary line of the list, document `n` (0..7), in colour `colour`.
+void list_line(Radoz& r, std::array<SUMMARY, kDocuments>& lines, int n, int colour) {
+  const int c = r.v.FB.SCHR7;
+  uikit::SCHREIBRECORD(r.kit, lines[static_cast<std::size_t>(n)], EINGMSK, 12, kListColumn - 1, kListTop + n, colour,
+                       colour);
+  r.kit.scr.TEXTCOLOR(c);
+}
+
+// The words of the erased lines' count.
+const char* const kNumberWords[] = {"One", "Two", "Three", "Four", "Five"};
+
+}  // namespace
+
+bool work_out(Radoz& r) {
+  r.st.no_fix = false;
+  try {
+    navcore::restore_document(r.v.EINGABEDATEN, r.v, r.v.DATEINAME);
+    return true;
+  } catch (const navcore::DataFileDamaged& e) {
+    navcore::read_voyage_data(r.v.EINGABEDATEN, r.v);
+    uikit::ERROR_WIND(r.kit, std::string(" ") + e.what() + " ", true);
+    return false;
+  }
+}
+
+SUMMARY summary_record(const navcore::EINGABE& d) {
+  navcore::EINGDSTYP m;
+  navcore::put_voyage_fields(m, d.RECZEIT(), d.RECBREITE(), d.RECLAENGE(), 0, 0);
+  SUMMARY s{Str(d.RECDATUM(0), 2, 0),
+            Str(d.RECDATUM(1), 2, 0),
+            Str(d.RECDATUM(2), 4, 0),
+            m[3],
+            m[4],
+            m[5],
+            m[6],
+            m[7],
+            m[8],
+            m[9],
+            m[10],
+            m[11]};
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto length = static_cast<std::size_t>(EINGMSK[i].L);
+    if (s[i].size() > length) s[i].resize(length);
+  }
+  return s;
+}
+
+void DAT_AUSWAHL(Radoz& r, int& LFD) {
+  uikit::Kit& k = r.kit;
+  const navcore::FBTYP& FB = r.v.FB;
+  // 1. The eight summaries.
+  std::array<navcore::EINGABE, kDocuments> docs;
+  try {
+    docs = navcore::read_documents(r.v.DATEINAME);
+  } catch (const navcore::DataFileDamaged& e) {
+    uikit::DAMAGED_DATA_FILE(k, r.v.DATEINAME, e.what());
+  }
+  std::array<SUMMARY, kDocuments> lines;
+  for (int n = 0; n < kDocuments; ++n)
+    lines[static_cast<std::size_t>(n)] = summary_record(docs[static_cast<std::size_t>(n)]);
+
+  // 2. The frame on rows 13..22.
+  k.mouse.M_CLEAR();
+  k.mouse.MKASTENT(kListColumn, kListTop, 70, kListBottom);
+  auto saved = k.scr.SAVEWINDOW(1, kListTop, platform::kScreenCols, kListBottom);
+  uikit::FENSTER(k, 1, platform::kScreenCols, kListTop, kListBottom);
+  uikit::set_kit_frame(k);
+  const auto frame = static_cast<std::uint8_t>(FB.RAHM6);
+  k.scr.FRAMEWINDOW(1, kListTop, platform::kScreenCols, kListBottom, frame, frame,
+                    "> Date              Time          Latitude          Longitude <");
+
+  // 3. The summaries, the first one current.
+  for (int n = 0; n < kDocuments; ++n) list_line(r, lines, n, FB.SCHR7);
+  int current = 1;
+  list_line(r, lines, current - 1, FB.SCHR14);
+  k.mouse.MGOTOXYT(kListColumn, kListTop + 1);
+  k.mouse.MSHOCU();
+
+  // 4. The keys and the pointer.
+  auto move_to = [&](int row) {
+    if (row == current) return;
+    list_line(r, lines, current - 1, FB.SCHR7);
+    current = row;
+    list_line(r, lines, current - 1, FB.SCHR14);
+  };
+  for (;;) {
+    if (k.scr.KEYPRESSED()) {
+      char C = 0;
+      int I = 0, X = 0, Y = 0, BUT = 0;
+      uikit::LIESZEICHEN(k, C, I, X, Y, BUT);
+      const int code = uikit::code_of(C);
+      if (I == 2 && code == uikit::kScanDown) {
+        move_to(std::min(current + 1, kDocuments));
+      } else if (I == 2 && code == uikit::kScanUp) {
+        move_to(std::max(current - 1, 1));
+      } else if (C == uikit::kReturn) {
+        LFD = current - 1;
+        break;
+      } else if (C == uikit::kEsc || (I == 2 && code == uikit::kScanF10)) {
+        break;
+      } else if (I == 1 && C == ' ') {
+        // nothing
+      } else {
+        k.scr.WRITE(uikit::kBell);
+      }
+      continue;
+    }
+    if (!k.mouse.M_DA()) continue;
+    // The pointer: the row under it becomes the current one at once; the left button takes the
+    // row it is on (the current one beside the rows), the right button leaves.
+    int X = 0, Y = 0, BUT = 0;
+    k.mouse.MXYBUTT(X, Y, BUT);
+    const int row = Y - kListTop;
+    if (row >= 1 && row <= kDocuments) move_to(row);
+    if (BUT == 1) {
+      k.mouse.M_CLEAR();
+      LFD = current - 1;
+      break;
+    }
+    if (BUT == 2) {
+      k.mouse.M_CLEAR();
+      break;
+    }
+  }
+
+  // 5. The screen and the pointer as they were.
+  if (saved) k.scr.RESTOREWINDOW(*saved);
+  k.mouse.MHIDECU();
+  k.mouse.MKASTENT(1, 1, platform::kScreenCols, platform::kScreenRows);
+}
+
+void write_document_number(Radoz& r) {
+  r.kit.scr.TEXTCOLOR(r.v.FB.SCHR15);
+  write_at(r.kit, 70, 2, "No.: " + Str(static_cast<long long>(r.v.LFD) + 1));
+}
+
+bool SUCHANZEIGE(Radoz& r) {
+  uikit::Kit& k = r.kit;
+  navcore::STELVAR& v = r.v;
+  // 1. The work area, the document worked back.
+  uikit::FENSTER(k, 2, 79, 4, 20);
+  const bool whole = work_out(r);
+
+  // 2. The voyage data.
+  write_at(k, 5, 5, "Data from : " + Str(v.TAG, 0, 0) + " . " + Str(v.MONAT, 0, 0) + " . " + Str(v.JAHR, 0, 0));
+  write_at(k, 5, 6, "UT1 .. : ");
+  uikit::ZEITAUSGABE(k, 17, 6, v.ORTSZEIT);
+  write_at(k, 5, 8, "Dead reckoning position");
+  write_at(k, 5, 9, "Lat... : ");
+  uikit::GRADAUSGABE(k, 14, 9, v.BG, letter(v.NBG));
+  write_at(k, 5, 10, "Lon... : ");
+  uikit::GRADAUSGABE(k, 14, 10, v.LG, letter(v.NLG));
+  write_at(k, 5, 12, "Speed  : " + Str(v.VS, 10, 2) + " kt");
+  write_at(k, 5, 13, "Course : " + Str(v.RWK, 10, 2) + " \xF8");
+  write_at(k, 5, 14, "Height : " + Str(v.AH, 10, 2) + " m");
+
+  // 3. The sights.
+  if (whole && navcore::program_letter(v.MENUE).document == navcore::DocumentKind::kSights) {
+    write_at(k, 5, 16, "Temperature ");
+    write_at(k, 5, 17, "Water  : " + Str(v.WT[0], 10, 2) + " \xF8" + "C");
+    write_at(k, 5, 18, "Air    : " + Str(v.LT[0], 10, 2) + " \xF8" + "C");
+    write_at(k, 64, 5, " Sext.altitude");
+    write_at(k, 49, 5, " UT1 of obs.");
+    for (int c = 0; c <= v.ASL; ++c) {
+      const auto cu = static_cast<std::size_t>(c);
+      write_at(k, 32, c + 7, Str(static_cast<long long>(c) + 1) + "." + Pad(v.ST_NAMEE[cu], 14) + " ");
+      uikit::ZEITAUSGABE(k, 50, c + 7, v.F[feld::kTime][cu]);
+      uikit::GRADAUSGABE(k, 64, c + 7, v.F[feld::kSextantAltitude][cu], "");
+    }
+  }
+  return whole;
+}
+
+void AUSGABE_RIVAZ_STERN(Radoz& r) {
+  uikit::Kit& k = r.kit;
+  navcore::STELVAR& v = r.v;
+  results::AUSGABE(k, v, v.ASL, v.STLEX);
+  if (r.st.no_fix) {
+    write_at(k, 42, 6, "no fix");
+  } else if (feld::fix_column(v.ASL, feld::FixOf::kDocument) == feld::kTwoLineFixColumn) {
+    results::write_two_line_fix(k, v);
+  } else {
+    results::write_least_squares_fix(k, v, v.ASL, v.STLEX);
+  }
+  // The lines that were erased before the fix was stored, under the table.
+  if (v.STLEX > 0) {
+    const std::string count = v.STLEX <= 5 ? kNumberWords[v.STLEX - 1] : Str(static_cast<long long>(v.STLEX));
+    write_at(k, 6, 14 + v.ASL - v.STLEX, count + " position line" + (v.STLEX > 1 ? "s " : " ") + "removed  !!!! ");
+  }
+  write_document_number(r);
+}
+
+void GR_AUSGABE_RIVAZ_STERN(Radoz& r) {
+  uikit::Kit& k = r.kit;
+  navcore::STELVAR& v = r.v;
+  auto saved = k.scr.SAVEWINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
+  if (!saved) {
+    uikit::ERROR_WIND(k, " Memory to small ", true);
+    return;
+  }
+  graphics::STANDLINIENBILD(k, r.m.graphics(), r.m.printer(), v.F, v.RWK, v.ASL, v.STLEX, v.ELIPZ, r.st.SUM);
+  k.scr.RESTOREWINDOW(*saved);
+}
+
+void print_sights(Radoz& r) { print::print_sight_protocol(r.kit, r.m.printer(), r.v, r.v.MENUE, r.st.OK); }
+
+}  // namespace radoz
