@@ -30,12 +30,13 @@ function(stelnav_program name)
 endfunction()
 
 # stelnav_test(<name> SOURCES <files>... [DEPS <targets>...])
-# A GoogleTest executable; every TEST becomes a ctest case. Tests find the built programs and data
-# through the compile definitions STELNAV_BINARY_DIR and STELNAV_SOURCE_DIR.
+# A GoogleTest executable with the test support library (tests/support); every TEST becomes a
+# ctest case. Tests find the built programs and data through the compile definitions
+# STELNAV_BINARY_DIR and STELNAV_SOURCE_DIR.
 function(stelnav_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} stelnav_test_support GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     STELNAV_BINARY_DIR="${PROJECT_BINARY_DIR}"
     STELNAV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -4,7 +4,8 @@
 //
 // Method: the low-precision formulae of van Flandern and Pulkkinen (Astrophysical Journal
 // Supplement 41, 391, 1979), with the mean arguments counted from 1900 January 0.5. The series
-// coefficients live in generated tables (ephemeris/*_series.inc), one term per row.
+// coefficients are written at build time from the data files ephemeris/series/*.txt into the
+// tables ephemeris/*_series.inc, one term per row.
 #pragma once
 
 #include <array>

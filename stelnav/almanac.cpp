@@ -22,12 +22,10 @@
 #include "navcore/writers.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "platform/install_dirs.h"
 
 namespace feld = navcore::feld;
 
-#ifndef STELNAV_DATADIR
-#define STELNAV_DATADIR ""
-#endif
 #ifndef STELNAV_VERSION
 #define STELNAV_VERSION "0"
 #endif
@@ -97,23 +95,24 @@ bool read_number(std::string_view text, double& x) {
   return code == 0 && !text.empty() && text.front() != ' ' && std::isfinite(x);
 }
 
-// UT1 as decimal hours or HH:MM:SS (the seconds may have a fraction); 0 <= time < 24.
+// UT1 as decimal hours, HH:MM or HH:MM:SS (the seconds may have a fraction); 0 <= time < 24.
 double read_time(const std::string& text) {
-  const std::string expect = "bad time '" + text + "': expected decimal hours or HH:MM:SS, 0 <= time < 24";
+  const std::string expect = "bad time '" + text + "': expected decimal hours, HH:MM or HH:MM:SS, 0 <= time < 24";
   double t = 0;
   const std::size_t a = text.find(':');
   if (a == std::string::npos) {
     if (!read_number(text, t)) refuse(expect);
   } else {
     const std::size_t b = text.find(':', a + 1);
-    if (b == std::string::npos) refuse(expect);
     const std::string_view s = text;
-    const std::string_view h = s.substr(0, a), m = s.substr(a + 1, b - a - 1), sec = s.substr(b + 1);
+    const std::string_view h = s.substr(0, a);
+    const std::string_view m = b == std::string::npos ? s.substr(a + 1) : s.substr(a + 1, b - a - 1);
     double seconds = 0;
-    if (!all_digits(h, 1, 2) || !all_digits(m, 1, 2) || sec.empty() || sec.front() < '0' || sec.front() > '9' ||
-        !read_number(sec, seconds)) {
-      refuse(expect);
+    if (b != std::string::npos) {
+      const std::string_view sec = s.substr(b + 1);
+      if (sec.empty() || sec.front() < '0' || sec.front() > '9' || !read_number(sec, seconds)) refuse(expect);
     }
+    if (!all_digits(h, 1, 2) || !all_digits(m, 1, 2)) refuse(expect);
     const int hours = to_int(h), minutes = to_int(m);
     if (minutes > 59 || seconds >= 60) refuse(expect);
     t = navcore::ZEITDEZ(hours, minutes, seconds);
@@ -492,7 +491,7 @@ struct Command {
 
 }  // namespace
 
-std::string installed_data_dir() { return STELNAV_DATADIR; }
+std::string installed_data_dir() { return platform::shipped_data_dir().string(); }
 
 std::string usage() {
   return "Usage: stelnav [--json] COMMAND ARGUMENTS\n"
@@ -509,7 +508,7 @@ std::string usage() {
          "  NAME      a star of the catalogue OPTSTERN.DAT (current directory, else the\n"
          "            installed one), in capitals or not\n"
          "  DATE      YYYY-MM-DD, 1980..2050\n"
-         "  TIME      UT1 as decimal hours or HH:MM:SS, 0 <= TIME < 24\n"
+         "  TIME      UT1 as decimal hours, HH:MM or HH:MM:SS, 0 <= TIME < 24\n"
          "  GHA DEC   decimal degrees, 0 <= GHA < 360, -90 < DEC < 90 (north positive)\n"
          "  LAT LON   decimal degrees, north and east positive\n"
          "\n"

@@ -12,7 +12,8 @@
 
 namespace almanac {
 
-// Where the installed programs keep the shipped star catalogue (share/stelnav of the install).
+// Where the installed programs keep the shipped star catalogue: share/stelnav of the install the
+// running program belongs to, else of the configured prefix (platform::shipped_data_dir).
 std::string installed_data_dir();
 
 // What one command computed. Angles in decimal degrees, hp and sd in minutes of arc.

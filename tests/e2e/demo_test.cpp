@@ -6,12 +6,12 @@
 #include "demo/test_picture.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
-#include "tests/e2e/run_program.h"
+#include "tests/support/process.h"
 
 namespace {
 
-using testing_support::ProgramRun;
-using testing_support::TempDir;
+using test_support::ProgramRun;
+using test_support::TempDir;
 
 struct Dump {
   std::string header;
@@ -41,11 +41,11 @@ std::string rows(const Dump& d, int first, int last) {
 class Demo : public ::testing::Test {
  protected:
   ProgramRun run(const std::string& keys, std::vector<std::string> extra = {}) {
-    testing_support::write_file(dir.file("keys.txt"), keys);
+    test_support::write_file(dir.file("keys.txt"), keys);
     std::vector<std::string> words = {"--keys=keys.txt", "--dump=dump.txt"};
     words.insert(words.end(), extra.begin(), extra.end());
-    ProgramRun r = testing_support::run_program("demo/stelnav-demo", words, dir);
-    dumps = dumps_of(testing_support::read_file(dir.file("dump.txt")));
+    ProgramRun r = test_support::run_program("demo/stelnav-demo", words, dir);
+    dumps = dumps_of(test_support::read_file(dir.file("dump.txt")));
     return r;
   }
   TempDir dir;
@@ -256,8 +256,8 @@ TEST_F(Demo, F3WithoutAGraphicsAdapterShowsANotice) {
 }
 
 TEST_F(Demo, KeysFromStandardInputAndDumpsToStandardOutput) {
-  testing_support::write_file(dir.file("in.txt"), "\"q\" <Dump> <Esc>");
-  ProgramRun r = testing_support::run_program("demo/stelnav-demo", {"--keys=-"}, dir, dir.file("in.txt"));
+  test_support::write_file(dir.file("in.txt"), "\"q\" <Dump> <Esc>");
+  ProgramRun r = test_support::run_program("demo/stelnav-demo", {"--keys=-"}, dir, dir.file("in.txt"));
   EXPECT_EQ(r.exit_code, 0);
   auto d = dumps_of(r.out);
   ASSERT_EQ(d.size(), 1u);

@@ -2,6 +2,8 @@
 // the series routines and with ERFA over 1980..2050, what they read and write, and the letters.
 #include "ephemeris/compass_bodies.h"
 
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,8 +15,9 @@
 #include "ephemeris/moon.h"
 #include "ephemeris/venus.h"
 #include "navcore/pascal.h"
-#include "tests/ephemeris/erfa_oracle.h"
 #include "tests/ephemeris/time_base.h"
+#include "tests/support/erfa_oracle.h"
+#include "tests/support/error_stats.h"
 
 namespace feld = navcore::feld;
 
@@ -23,6 +26,8 @@ namespace {
 using ephemeris::MARS_VENUS;
 using ephemeris::MOND;
 using namespace ephemeris_test;
+using namespace oracle;
+using Stats = test_support::ErrorStats;
 
 // A state whose body table is poisoned, so that a cell written by mistake or left unwritten shows.
 navcore::STELVAR poisoned_state() {
@@ -123,17 +128,6 @@ TEST(CompassBodies, AValueThatIsNotANumberEndsTheKeplerIteration) {
   EXPECT_TRUE(std::isnan(v.F[feld::kDeclination][0]));
 }
 
-struct Stats {
-  double max = 0, sumsq = 0;
-  int n = 0;
-  void add(double e) {
-    max = std::fmax(max, std::fabs(e));
-    sumsq += e * e;
-    ++n;
-  }
-  double rms() const { return std::sqrt(sumsq / n); }
-};
-
 // Every 9.7 days from 1980 January 1 to 2050 December 31, the hour running through the day.
 template <typename F>
 void for_each_instant(F f) {
@@ -188,14 +182,14 @@ TEST(CompassBodies, AgreeWithTheSeriesRoutinesAndWithErfa) {
     std::printf(
         "short %-6s vs series: GHA max %5.2f' rms %5.2f'  Dec max %5.2f' rms %5.2f' | "
         "vs ERFA: GHA max %5.2f' rms %5.2f'  Dec max %5.2f' rms %5.2f'\n",
-        b.name, s_gha.max, s_gha.rms(), s_dec.max, s_dec.rms(), e_gha.max, e_gha.rms(), e_dec.max, e_dec.rms());
-    EXPECT_LT(s_gha.max, b.series_gha_max);
+        b.name, s_gha.max(), s_gha.rms(), s_dec.max(), s_dec.rms(), e_gha.max(), e_gha.rms(), e_dec.max(), e_dec.rms());
+    EXPECT_LT(s_gha.max(), b.series_gha_max);
     EXPECT_LT(s_gha.rms(), b.series_gha_rms);
-    EXPECT_LT(s_dec.max, b.series_dec_max);
+    EXPECT_LT(s_dec.max(), b.series_dec_max);
     EXPECT_LT(s_dec.rms(), b.series_dec_rms);
-    EXPECT_LT(e_gha.max, b.erfa_gha_max);
+    EXPECT_LT(e_gha.max(), b.erfa_gha_max);
     EXPECT_LT(e_gha.rms(), b.erfa_gha_rms);
-    EXPECT_LT(e_dec.max, b.erfa_dec_max);
+    EXPECT_LT(e_dec.max(), b.erfa_dec_max);
     EXPECT_LT(e_dec.rms(), b.erfa_dec_rms);
   }
 }

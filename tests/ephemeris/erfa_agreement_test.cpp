@@ -2,6 +2,8 @@
 // (1980..2050), on the programs' own time base: Greenwich hour angle, declination, horizontal
 // parallax and semi-diameter. The measured maximum and typical (root mean square) differences are
 // printed; the bounds sit just above what was measured, so that a fault in a table or a step shows.
+#include <erfa.h>
+#include <erfam.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,23 +17,15 @@
 #include "ephemeris/mercury.h"
 #include "ephemeris/moon.h"
 #include "ephemeris/venus.h"
-#include "tests/ephemeris/erfa_oracle.h"
 #include "tests/ephemeris/time_base.h"
+#include "tests/support/erfa_oracle.h"
+#include "tests/support/error_stats.h"
 
 namespace {
 
 using namespace ephemeris_test;
-
-struct Stats {
-  double max = 0, sumsq = 0;
-  int n = 0;
-  void add(double e) {
-    max = std::fmax(max, std::fabs(e));
-    sumsq += e * e;
-    ++n;
-  }
-  double rms() const { return n ? std::sqrt(sumsq / n) : 0; }
-};
+using namespace oracle;
+using Stats = test_support::ErrorStats;
 
 // Difference of two hour angles, minutes of arc, in -10800..10800.
 double angle_diff_arcmin(double a, double b) {
@@ -126,12 +120,13 @@ TEST(ErfaAgreement, MoonAndPlanetsFrom1980To2050) {
     std::printf(
         "%-8s GHA max %6.3f' rms %6.3f'  Dec max %6.3f' rms %6.3f'  HP max %8.5f' rms "
         "%8.5f'  SD max %8.5f' rms %8.5f'  (%d instants)\n",
-        b.name, a.gha.max, a.gha.rms(), a.dec.max, a.dec.rms(), a.hp.max, a.hp.rms(), a.sd.max, a.sd.rms(), a.gha.n);
+        b.name, a.gha.max(), a.gha.rms(), a.dec.max(), a.dec.rms(), a.hp.max(), a.hp.rms(), a.sd.max(), a.sd.rms(),
+        a.gha.n());
     EXPECT_TRUE(a.gha_in_range);
     const std::pair<const char*, std::pair<const Stats*, Bound>> checks[] = {
         {"GHA", {&a.gha, b.gha}}, {"Dec", {&a.dec, b.dec}}, {"HP", {&a.hp, b.hp}}, {"SD", {&a.sd, b.sd}}};
     for (const auto& [what, c] : checks) {
-      EXPECT_LT(c.first->max, c.second.max) << what;
+      EXPECT_LT(c.first->max(), c.second.max) << what;
       EXPECT_LT(c.first->rms(), c.second.rms) << what;
     }
   }

@@ -1,12 +1,18 @@
 // The generated coefficient tables against the make-up of the series: the number of terms of
 // every series, its constant terms and terms in T alone, the kind of its functions where the
-// method fixes it, and the arguments each body's series may use.
+// method fixes it, and the arguments each body's series may use. The term counts are also read
+// from the data files the tables are generated from (ephemeris/series/*.txt), and each table is
+// checked row by row against its data file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "ephemeris/jupiter_series.inc"
 #include "ephemeris/mars_series.inc"
@@ -31,6 +37,32 @@ bool no_argument(const Term& t) {
   return std::all_of(t.k.begin(), t.k.end(), [](std::int8_t k) { return k == 0; });
 }
 
+// One series of a data file: the count its header states and its rows.
+struct DataSeries {
+  int count = -1;
+  std::vector<std::string> rows;
+};
+
+// Reads series `section` ("THE") of the data file of `body` ("Moon").
+DataSeries read_data_series(const std::string& body, const std::string& section) {
+  std::string file = body;
+  for (char& ch : file) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  std::ifstream in(std::string(STELNAV_SOURCE_DIR) + "/ephemeris/series/" + file + ".txt");
+  DataSeries d;
+  std::string line, current;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line[0] == '[') {
+      current = line;
+    } else if (current.empty() && line.rfind("count " + section + " ", 0) == 0) {
+      d.count = std::atoi(line.c_str() + 7 + section.size());
+    } else if (current == "[" + section + "]") {
+      d.rows.push_back(line);
+    }
+  }
+  return d;
+}
+
 TEST(SeriesTables, TermCountsConstantsAndTermsInTAlone) {
   struct Case {
     std::string name;
@@ -52,6 +84,19 @@ TEST(SeriesTables, TermCountsConstantsAndTermsInTAlone) {
     EXPECT_EQ(static_cast<int>(c.s.size()), c.terms);
     EXPECT_EQ(count_if(c.s, is_constant), c.constants);
     EXPECT_EQ(count_if(c.s, is_t_alone), c.t_alone);
+    // The data file states the same count, holds as many rows, and the table is its rows.
+    const auto blank = c.name.find(' ');
+    const DataSeries data = read_data_series(c.name.substr(0, blank), c.name.substr(blank + 1));
+    EXPECT_EQ(data.count, c.terms);
+    ASSERT_EQ(static_cast<int>(data.rows.size()), c.terms);
+    for (std::size_t i = 0; i < c.s.size(); ++i) {
+      const std::string& row = data.rows[i];
+      SCOPED_TRACE(row);
+      EXPECT_EQ(std::strtod(row.c_str(), nullptr), c.s[i].coef);
+      EXPECT_EQ(row.find(" T") != std::string::npos, c.s[i].times_t);
+      EXPECT_EQ(row.find("sin") != std::string::npos, is_sin(c.s[i]));
+      EXPECT_EQ(row.find("cos") != std::string::npos, is_cos(c.s[i]));
+    }
     // Every term without a function has no argument, and every periodic term has one.
     for (const Term& t : c.s) {
       EXPECT_EQ(t.fn == Fn::kNone, no_argument(t)) << t.coef;

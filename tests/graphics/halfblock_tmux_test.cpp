@@ -14,17 +14,17 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "platform/graphics.h"
 #include "platform/halfblock.h"
 #include "test_scene.h"
+#include "tests/support/process.h"
 #include "tmux_capture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using graphics_test::Child;
 using platform::HalfBlockCell;
+using test_support::Child;
 
 TEST(HalfBlockCapture, ReadsTheColoursTmuxShows) {
   // As tmux writes a pane: one SGR per attribute, only where they change.
@@ -57,7 +57,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 TEST(HalfBlocksInTmux, DemosGraphicsScreenIsTheRenderedCellsAndTheTextComesBack) {
-  const std::string tmux = graphics_test::find_program("tmux");
+  const std::string tmux = test_support::find_program("tmux");
   if (tmux.empty()) GTEST_SKIP() << "tmux is not installed; scripts/setup installs it";
   const std::string demo = STELNAV_DEMO;
   ASSERT_EQ(access(demo.c_str(), X_OK), 0) << demo;
@@ -85,7 +85,7 @@ TEST(HalfBlocksInTmux, DemosGraphicsScreenIsTheRenderedCellsAndTheTextComesBack)
   auto capture_pane = [&](bool colours) {
     std::vector<std::string> args = {"capture-pane", "-p", "-t", "demo"};
     if (colours) args.insert(args.begin() + 1, "-e");
-    return tmux_run(args, capture.string()) == 0 ? graphics_test::read_file(capture) : std::string();
+    return tmux_run(args, capture.string()) == 0 ? test_support::read_file(capture) : std::string();
   };
   auto wait_for = [&](bool colours, const std::function<bool(const std::string&)>& ok) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -99,10 +99,10 @@ TEST(HalfBlocksInTmux, DemosGraphicsScreenIsTheRenderedCellsAndTheTextComesBack)
   };
 
   ASSERT_EQ(tmux_run({"new-session", "-d", "-s", "demo", "-x", "80", "-y", "25", demo}, (dir / "tmux.log").string()), 0)
-      << graphics_test::read_file(dir / "tmux.log");
+      << test_support::read_file(dir / "tmux.log");
   ASSERT_TRUE(wait_for(false, [](const std::string& s) {
     return s.find("STELNAV platform demo") != std::string::npos && s.find("Esc end") != std::string::npos;
-  })) << graphics_test::read_file(capture);
+  })) << test_support::read_file(capture);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const std::vector<std::string> text_before = lines_of(capture_pane(true));
 
@@ -112,7 +112,7 @@ TEST(HalfBlocksInTmux, DemosGraphicsScreenIsTheRenderedCellsAndTheTextComesBack)
     got = graphics_test::cells_from_capture(s, 80, 25);
     return got == want;
   });
-  const std::string picture_capture = graphics_test::read_file(capture);
+  const std::string picture_capture = test_support::read_file(capture);
   ASSERT_TRUE(got.has_value()) << "the pane is no 80 x 25 half-block picture: " << picture_capture;
   std::size_t differing = 0;
   for (std::size_t i = 0; i < want.size(); ++i) differing += (*got)[i] != want[i];
@@ -126,7 +126,7 @@ TEST(HalfBlocksInTmux, DemosGraphicsScreenIsTheRenderedCellsAndTheTextComesBack)
   const std::vector<std::string> text_after = lines_of(capture_pane(true));
   const std::vector<std::string> plain_after = lines_of(capture_pane(false));
   tmux_run({"kill-server"});
-  ASSERT_TRUE(back) << graphics_test::read_file(capture);
+  ASSERT_TRUE(back) << test_support::read_file(capture);
   ASSERT_EQ(text_before.size(), 25u);
   ASSERT_EQ(text_after.size(), 25u);
   ASSERT_EQ(plain_after.size(), 25u);

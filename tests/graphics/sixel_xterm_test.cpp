@@ -17,18 +17,18 @@
 #include <thread>
 #include <vector>
 
-#include "child_process.h"
 #include "demo/test_picture.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
 #include "test_scene.h"
+#include "tests/support/process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using graphics_test::Child;
-using graphics_test::find_program;
-using graphics_test::read_file;
+using test_support::Child;
+using test_support::find_program;
+using test_support::read_file;
 
 // xterm's text area starts 3 pixels in from the window's corner (border and inner margin); with
 // the 10 x 20 font, cell (c, r), 1-based, starts at (3 + 10 (c - 1), 3 + 20 (r - 1)).

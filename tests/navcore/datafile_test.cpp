@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "navcore/real48.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -20,9 +20,9 @@ using navcore::EINGABE;
 using navcore::STELVAR;
 using navcore::fileio::WriteHooks;
 using navcore::fileio::WriteStep;
-using navcore_test::file_bytes;
-using navcore_test::TempDir;
-using navcore_test::write_bytes;
+using test_support::file_bytes;
+using test_support::TempDir;
+using test_support::write_bytes;
 
 constexpr std::size_t kRec = 894;
 
@@ -287,7 +287,7 @@ TEST_F(DataFile, MissingOrUnreadableFilesRaiseTheClassicErrors) {
   EXPECT_FALSE(std::filesystem::exists(file));
 
   // A path through a plain file cannot be opened, and is not missing either.
-  navcore_test::write_text(dir / "plain", "x");
+  test_support::write_file(dir / "plain", "x");
   try {
     navcore::data_file_missing(dir / "plain" / "SONNEDAT.DAT");
     ADD_FAILURE() << "no error";

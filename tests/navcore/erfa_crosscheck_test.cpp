@@ -7,9 +7,8 @@
 // nutation of IAU 2006/2000A (eraPnm06a), and the Greenwich hour angle from the apparent sidereal
 // time (eraGst06a). The sun does not deflect its own light, and its light time is left out: over
 // 8.3 minutes the sun moves against the barycentre by a few kilometres, far below a second of arc.
-// The voyage times are UT1; ERFA's dynamical time is taken as TT = UT1 + deltaT with the
-// polynomial deltaT model of Espenak and Meeus (a rough model: a few seconds off after 2015,
-// which moves the sun by a fraction of a second of arc).
+// The voyage times are UT1; ERFA's dynamical time is the tests' one TT - UT1 (the leap-second
+// table, tests/support/erfa_oracle.h).
 //
 // Each test prints the largest and the typical (median) error and the 95th percentile, in
 // minutes of arc, and asserts bounds a little above what was measured, so that a fault shows.
@@ -27,27 +26,14 @@
 #include "navcore/altaz.h"
 #include "navcore/funktion.h"
 #include "navcore/sun.h"
+#include "tests/support/erfa_oracle.h"
+#include "tests/support/error_stats.h"
 
 namespace feld = navcore::feld;
 
 namespace {
 
 using navcore::STELVAR;
-
-// deltaT = TT - UT1 in seconds (Espenak and Meeus polynomials; rough).
-double delta_t_seconds(double year) {
-  if (year < 1986) {
-    double t = year - 1975;
-    return 45.45 + 1.067 * t - t * t / 260 - t * t * t / 718;
-  }
-  if (year < 2005) {
-    double t = year - 2000;
-    return 63.86 + 0.3345 * t - 0.060374 * t * t + 0.0017275 * t * t * t + 0.000651814 * t * t * t * t +
-           0.00002373599 * t * t * t * t * t;
-  }
-  double t = year - 2000;
-  return 62.92 + 0.32217 * t + 0.005589 * t * t;
-}
 
 struct Instant {
   int year, month, day;
@@ -65,29 +51,9 @@ struct ErfaSun {
 ErfaSun erfa_sun(const Instant& at) {
   double djm0 = 0, djm = 0;
   EXPECT_EQ(eraCal2jd(at.year, at.month, at.day, &djm0, &djm), 0);
-  const double ut1a = djm0, ut1b = djm + at.hours / 24.0;
-  const double tta = ut1a, ttb = ut1b + delta_t_seconds(at.year + (at.month - 0.5) / 12.0) / ERFA_DAYSEC;
-
-  double pvh[2][3], pvb[2][3];
-  eraEpv00(tta, ttb, pvh, pvb);
-  double p[3] = {-pvh[0][0], -pvh[0][1], -pvh[0][2]};  // geocentric sun, au
-  double r = 0, pn[3];
-  eraPn(p, &r, pn);
-  double vel[3], v2 = 0;
-  for (int i = 0; i < 3; ++i) {
-    vel[i] = pvb[1][i] * ERFA_AULT / ERFA_DAYSEC;  // au/day in units of c
-    v2 += vel[i] * vel[i];
-  }
-  double ppr[3];
-  eraAb(pn, vel, r, std::sqrt(1.0 - v2), ppr);
-  double rnpb[3][3], pt[3];
-  eraPnm06a(tta, ttb, rnpb);
-  eraRxp(rnpb, ppr, pt);
-  double ra = 0, dec = 0;
-  eraC2s(pt, &ra, &dec);
-  const double gast = eraGst06a(ut1a, ut1b, tta, ttb);
-  const double gmst = eraGmst06(ut1a, ut1b, tta, ttb);
-  return {djm + at.hours / 24.0, dec * ERFA_DR2D, eraAnp(gast - ra) * ERFA_DR2D, gast * ERFA_DR2D, gmst * ERFA_DR2D};
+  const double mjd = djm + at.hours / 24.0;
+  const oracle::Place sun = oracle::erfa_sun(mjd);
+  return {mjd, sun.dec, sun.gha, oracle::erfa_gast(mjd), oracle::erfa_gmst(mjd)};
 }
 
 struct OurSun {
@@ -114,24 +80,7 @@ double arcmin(double a, double b) {
   return d * 60.0;
 }
 
-class Stats {
- public:
-  explicit Stats(std::string name) : name_(std::move(name)) {}
-  void add(double e) { e_.push_back(std::fabs(e)); }
-  double max() const { return *std::max_element(e_.begin(), e_.end()); }
-  double quantile(double q) {
-    std::sort(e_.begin(), e_.end());
-    return e_[static_cast<std::size_t>(q * static_cast<double>(e_.size() - 1))];
-  }
-  void print(const char* unit = "'") {
-    std::printf("  %-34s n=%5zu  max %9.3g%s  median %9.3g%s  95%% %9.3g%s\n", name_.c_str(), e_.size(), max(), unit,
-                quantile(0.5), unit, quantile(0.95), unit);
-  }
-
- private:
-  std::string name_;
-  std::vector<double> e_;
-};
+using Stats = test_support::ErrorStats;
 
 int month_length(int year, int month) {
   static const int mn[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "navcore/datafile.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace feld = navcore::feld;
 
@@ -47,7 +47,7 @@ EINGABE voyage_document() {
 }
 
 TEST(Load, FreshFileIsANewInputWithZerosInTheMask) {
-  navcore_test::TempDir dir;
+  test_support::TempDir dir;
   navcore::create_data_file(dir / "SONNEDAT.DAT");
   EINGABE doc;
   ASSERT_EQ(navcore::find_latest_document(dir / "SONNEDAT.DAT", doc), 0);

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ using navcore::kNightColours;
 using navcore::PAR_MENGE;
 using navcore::PAR_SLOTS;
 using navcore::STELVAR;
-using navcore_test::TempDir;
-using navcore_test::write_text;
+using test_support::TempDir;
+using test_support::write_file;
 
 bool same(const FBTYP& a, const FBTYP& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -74,7 +74,7 @@ class FillRecord : public ::testing::Test {
 };
 
 TEST_F(FillRecord, NavigationValuesPrefillTheVoyageMask) {
-  write_text(dir / "snv_conf.dat", kShellDefault);
+  write_file(dir / "snv_conf.dat", kShellDefault);
   fill({"Z=12.5", "B=-54.25", "L=10.5", "V=12", "K=270", "S"});
   EXPECT_EQ(READDISK, 2);
   const EINGDSTYP want = {" 3", " 2",  "1995",  "12", "30",   " 0",    "54",  "15.00",
@@ -140,7 +140,7 @@ TEST_F(FillRecord, TimeSecondsAreRoundedNotCutFromTheBinaryFraction) {
 }
 
 TEST_F(FillRecord, HeightOfEyeFromTheConfigurationInEveryMode) {
-  write_text(dir / "snv_conf.dat",
+  write_file(dir / "snv_conf.dat",
              "observer's height [m]  : 12.5\r\nspeed error correction : yes\r\n"
              "day / night            : night    { Einschaltung der Tag/Nacht-Palette}\r\n");
   fill({"S"});

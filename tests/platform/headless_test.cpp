@@ -12,14 +12,14 @@
 #include "platform/mouse_driver.h"
 #include "platform/png.h"
 #include "platform/screen.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using platform::Halt;
 using platform::HeadlessBackend;
-using testing_support::read_file;
-using testing_support::TempDir;
+using test_support::read_file;
+using test_support::TempDir;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;
@@ -316,8 +316,8 @@ TEST(Headless, DumpsToStandardOutputPutPicturesInTheCurrentDirectory) {
 
 TEST(Headless, KeyFileProblemsAreReportedBeforeTheProgramStarts) {
   TempDir dir;
-  testing_support::write_file(dir.file("bad.txt"), "<Enter>\n\"abc\" <Bogus>\n");
-  testing_support::write_file(dir.file("good.txt"), "<Enter>");
+  test_support::write_file(dir.file("bad.txt"), "<Enter>\n\"abc\" <Bogus>\n");
+  test_support::write_file(dir.file("good.txt"), "<Enter>");
   struct Case {
     std::string keys, dump, message;
   };

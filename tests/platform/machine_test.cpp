@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using platform::Options;
 using platform::parse_options;
-using testing_support::TempDir;
+using test_support::TempDir;
 
 struct Args {
   explicit Args(std::vector<std::string> a) : words(std::move(a)) {
@@ -90,7 +90,7 @@ class RunTest : public ::testing::Test {
  protected:
   RunTest() {
     keys = dir.file("keys.txt");
-    testing_support::write_file(keys, "\"x\"");
+    test_support::write_file(keys, "\"x\"");
   }
   int run(std::vector<std::string> extra,
           const std::function<int(platform::Machine&, const std::vector<std::string>&)>& body) {
@@ -158,7 +158,7 @@ TEST_F(RunTest, HelpVersionAndBadOptionsDoNotStartTheProgram) {
   EXPECT_EQ(out, "prog 1.0.0\n");
   EXPECT_EQ(run({"--bogus"}, body), 2);
   EXPECT_EQ(err, "prog: unknown option --bogus (--help lists the options)\n");
-  testing_support::write_file(keys, "\"x\"\n\"unterminated");
+  test_support::write_file(keys, "\"x\"\n\"unterminated");
   EXPECT_EQ(run({}, body), 2);
   EXPECT_EQ(err, "prog: " + keys + ":2:1: unterminated string\n");
   EXPECT_FALSE(started);

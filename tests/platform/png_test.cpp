@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-using testing_support::read_file;
-using testing_support::TempDir;
+using test_support::read_file;
+using test_support::TempDir;
 
 std::uint32_t be32(const std::string& s, std::size_t at) {
   return (std::uint32_t{static_cast<unsigned char>(s[at])} << 24) |
@@ -73,7 +73,7 @@ TEST(Png, FailuresAreReported) {
   Frame f(4, 4);
   EXPECT_THROW(platform::write_png(dir.file("no/such/dir.png"), f.frame()), std::runtime_error);
   EXPECT_THROW(platform::write_png(dir.file("c.png"), platform::GraphicsFrame{}), std::runtime_error);
-  testing_support::write_file(dir.file("text.png"), "not a picture");
+  test_support::write_file(dir.file("text.png"), "not a picture");
   EXPECT_THROW(platform::read_png(dir.file("text.png")), std::runtime_error);
   EXPECT_THROW(platform::read_png(dir.file("missing.png")), std::runtime_error);
 

@@ -9,14 +9,14 @@
 #include <unistd.h>
 
 #include "platform/errors.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using platform::IoError;
 using platform::PrinterPort;
-using testing_support::read_file;
-using testing_support::TempDir;
+using test_support::read_file;
+using test_support::TempDir;
 
 constexpr std::uint8_t kReady = platform::kPrinterNotBusy | platform::kPrinterSelected;
 
@@ -26,7 +26,7 @@ const std::string kBytes = std::string("\x1b@Header\r\n", 10) + std::string("\x0
 TEST(Printer, FileSinkIsAppendedTo) {
   TempDir dir;
   const std::string path = dir.file("printer.prn");
-  testing_support::write_file(path, "earlier run|");
+  test_support::write_file(path, "earlier run|");
   {
     PrinterPort port(path);
     EXPECT_EQ(port.status(0), kReady);

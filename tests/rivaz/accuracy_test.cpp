@@ -11,7 +11,7 @@
 
 #include "navcore/funktion.h"
 #include "rivaz/computation.h"
-#include "sky_oracle.h"
+#include "tests/support/erfa_oracle.h"
 
 namespace feld = navcore::feld;
 

@@ -2,7 +2,7 @@
 // fix stand on something known.
 #include <gtest/gtest.h>
 
-#include "sky_oracle.h"
+#include "tests/support/erfa_oracle.h"
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "navcore/star.h"
 #include "navcore/stelvar.h"
 #include "source_table.h"
+#include "tests/support/erfa_oracle.h"
+#include "tests/support/error_stats.h"
 
 namespace feld = navcore::feld;
 
@@ -27,9 +29,6 @@ using stars_test::SourceStar;
 
 constexpr double kMjd1980 = 44239.0;  // 1980 January 1, 0h
 constexpr double kMjd2051 = 70172.0;  // 2051 January 1, 0h
-// TT - UT1 taken as 69.184 s throughout: a minute more or less moves a star by far less than
-// the 0.001' the comparison reads.
-constexpr double kTtMinusUt = 69.184 / 86400.0;
 
 double wrap180(double deg) { return std::remainder(deg, 360.0); }
 
@@ -41,7 +40,7 @@ struct Place {
 // ERFA's apparent place of a source-table star at the modified Julian day `mjd` (UT1).
 class ErfaPlaces {
  public:
-  explicit ErfaPlaces(double mjd) { eraApci13(ERFA_DJM0, mjd + kTtMinusUt, &astrom_, &eo_); }
+  explicit ErfaPlaces(double mjd) { eraApci13(ERFA_DJM0, oracle::mjd_tt(mjd), &astrom_, &eo_); }
 
   Place of(const SourceStar& s) const {
     const double dec = s.dec_deg * ERFA_DD2R;
@@ -72,26 +71,7 @@ Place ours(const navcore::ZIREV& record, double mjd, int column = 0) {
   return {v.F[feld::kDeclination][column], v.F[feld::kGha][column]};
 }
 
-struct Stats {
-  double max = 0, sum2 = 0;
-  std::vector<double> all;
-  std::string worst;
-  void add(double x, const std::string& who) {
-    x = std::fabs(x);
-    if (x > max) {
-      max = x;
-      worst = who;
-    }
-    sum2 += x * x;
-    all.push_back(x);
-  }
-  double rms() const { return all.empty() ? 0 : std::sqrt(sum2 / static_cast<double>(all.size())); }
-  double median() {
-    if (all.empty()) return 0;
-    std::nth_element(all.begin(), all.begin() + static_cast<long>(all.size() / 2), all.end());
-    return all[all.size() / 2];
-  }
-};
+using Stats = test_support::ErrorStats;
 
 TEST(ApparentPlace, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
   const auto table = stars_test::source_table();
@@ -118,25 +98,25 @@ TEST(ApparentPlace, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
     }
   }
   std::printf("apparent places of %d star-dates, ours - ERFA, minutes of arc:\n", samples);
-  std::printf("  declination            max %.4f (%s)  rms %.4f  median %.4f\n", dec.max, dec.worst.c_str(), dec.rms(),
-              dec.median());
-  std::printf("  SHA                    max %.4f (%s)  rms %.4f  median %.4f\n", sha.max, sha.worst.c_str(), sha.rms(),
-              sha.median());
-  std::printf("  SHA without Polaris    max %.4f (%s)  rms %.4f  median %.4f\n", sha_no_polaris.max,
-              sha_no_polaris.worst.c_str(), sha_no_polaris.rms(), sha_no_polaris.median());
-  std::printf("  SHA x cos(dec) (arc)   max %.4f (%s)  rms %.4f  median %.4f\n", sha_arc.max, sha_arc.worst.c_str(),
+  std::printf("  declination            max %.4f (%s)  rms %.4f  median %.4f\n", dec.max(), dec.worst().c_str(),
+              dec.rms(), dec.median());
+  std::printf("  SHA                    max %.4f (%s)  rms %.4f  median %.4f\n", sha.max(), sha.worst().c_str(),
+              sha.rms(), sha.median());
+  std::printf("  SHA without Polaris    max %.4f (%s)  rms %.4f  median %.4f\n", sha_no_polaris.max(),
+              sha_no_polaris.worst().c_str(), sha_no_polaris.rms(), sha_no_polaris.median());
+  std::printf("  SHA x cos(dec) (arc)   max %.4f (%s)  rms %.4f  median %.4f\n", sha_arc.max(), sha_arc.worst().c_str(),
               sha_arc.rms(), sha_arc.median());
 
   // Bounds a little above what was measured (max 0.019' in declination, 0.078' in SHA but for
   // Polaris, 1.62' for Polaris at declination 89.3 deg, 0.037' of great circle): what is left is
   // the nutation beyond its principal term, the E-terms and the constant of aberration.
   EXPECT_GT(samples, 40000);
-  EXPECT_LT(dec.max, 0.025);
+  EXPECT_LT(dec.max(), 0.025);
   EXPECT_LT(dec.rms(), 0.010);
-  EXPECT_LT(sha_no_polaris.max, 0.10);
+  EXPECT_LT(sha_no_polaris.max(), 0.10);
   EXPECT_LT(sha_no_polaris.rms(), 0.025);
-  EXPECT_LT(sha_arc.max, 0.05);
-  EXPECT_LT(sha.max, 2.0);
+  EXPECT_LT(sha_arc.max(), 0.05);
+  EXPECT_LT(sha.max(), 2.0);
 }
 
 // Places at the edges of the formulas, each against ERFA at J2000.0 itself (no precession, no

@@ -14,12 +14,11 @@
 #include "navcore/stelvar.h"
 #include "navcore/sun.h"
 #include "source_table.h"
+#include "tests/support/erfa_oracle.h"
 
 namespace feld = navcore::feld;
 
 namespace {
-
-constexpr double kTtMinusUt = 69.184 / 86400.0;  // as in apparent_place_test.cpp
 
 TEST(GreenwichHourAngle, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
   const auto table = stars_test::source_table();
@@ -38,7 +37,7 @@ TEST(GreenwichHourAngle, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
         const double mjd = mjd0 + hours / 24.0;
         eraASTROM astrom{};
         double eo = 0;
-        eraApci13(ERFA_DJM0, mjd + kTtMinusUt, &astrom, &eo);
+        eraApci13(ERFA_DJM0, oracle::mjd_tt(mjd), &astrom, &eo);
         const double era = eraEra00(ERFA_DJM0, mjd);
         for (std::size_t k = 0; k < table.size(); ++k) {
           const auto& s = table[k];

@@ -5,20 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
+#include "tests/support/process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_all(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::read_file;
 
 // The star lines of the shipped table.
 std::vector<std::string> shipped_stars() {
@@ -39,31 +35,22 @@ std::string table_of(const std::vector<std::string>& stars) {
 
 class Generator : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("stelnav-mkcatalog-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Runs the generator on `table`; returns its exit code, its message in `err`.
   int run(const std::string& table, std::string& err) {
     { std::ofstream(dir_ / "stars.tsv") << table; }
-    const std::string cmd = std::string("'") + STELNAV_BINARY_DIR + "/data/mkcatalog' '" +
-                            (dir_ / "stars.tsv").string() + "' '" + (dir_ / "OPTSTERN.DAT").string() + "' 2>'" +
-                            (dir_ / "err.txt").string() + "'";
-    const int status = std::system(cmd.c_str());
-    err = read_all(dir_ / "err.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const test_support::ProgramRun r = test_support::run_program_at(
+        STELNAV_BINARY_DIR "/data/mkcatalog", {dir_.file("stars.tsv"), dir_.file("OPTSTERN.DAT")});
+    err = r.err;
+    return r.exit_code;
   }
 
-  fs::path dir_;
+  test_support::TempDir dir_;
 };
 
 TEST_F(Generator, ShippedTableGivesTheBuiltCatalogue) {
   std::string err;
   ASSERT_EQ(run(table_of(shipped_stars()), err), 0) << err;
-  EXPECT_EQ(read_all(dir_ / "OPTSTERN.DAT"), read_all(STELNAV_BINARY_DIR "/data/OPTSTERN.DAT"));
+  EXPECT_EQ(read_file(dir_ / "OPTSTERN.DAT"), read_file(STELNAV_BINARY_DIR "/data/OPTSTERN.DAT"));
 }
 
 TEST_F(Generator, RefusesBadTablesAndKeepsTheOldCatalogue) {
@@ -103,7 +90,7 @@ TEST_F(Generator, RefusesBadTablesAndKeepsTheOldCatalogue) {
     std::string err;
     EXPECT_EQ(run(c.table, err), 1);
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
-    EXPECT_EQ(read_all(dir_ / "OPTSTERN.DAT"), old_catalogue);
+    EXPECT_EQ(read_file(dir_ / "OPTSTERN.DAT"), old_catalogue);
   }
 }
 

@@ -1,5 +1,5 @@
 // What the almanac tests share: running a command line in the process, reading its JSON and its
-// table back, and ERFA's apparent sun beside ERFA's Moon and planets of the ephemeris tests.
+// table back, and ERFA's apparent sun, Moon and planets (tests/support/erfa_oracle.h).
 #pragma once
 
 #include <erfa.h>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "stelnav/almanac.h"
-#include "tests/ephemeris/erfa_oracle.h"
 #include "tests/stelnav/json_reader.h"
+#include "tests/support/erfa_oracle.h"
 
 namespace almanac_test {
 
@@ -66,29 +66,9 @@ inline double erfa_mjd(int year, int month, int day, double hours) {
   return djm + hours / 24.0;
 }
 
-// ERFA's geocentric apparent sun at an instant of UT1: the Earth's heliocentric place and
-// barycentric velocity (epv00), the annual aberration, IAU 2006/2000A precession-nutation and
-// the apparent sidereal time (ephemeris_test::place_of).
-inline ephemeris_test::Place erfa_sun(double mjd_ut1) {
-  double tt1, tt2;
-  ephemeris_test::tt_of_ut1(mjd_ut1, tt1, tt2);
-  double pvh[2][3], pvb[2][3];
-  eraEpv00(tt1, tt2, pvh, pvb);
-  double geo[3] = {-pvh[0][0], -pvh[0][1], -pvh[0][2]};
-  double dist, u[3], v[3], app[3];
-  eraPn(geo, &dist, u);
-  eraSxp(ERFA_AULT / ERFA_DAYSEC, pvb[1], v);  // the Earth's velocity in units of c
-  eraAb(u, v, dist, std::sqrt(1.0 - eraPm(v) * eraPm(v)), app);
-  eraSxp(dist, app, geo);
-  return ephemeris_test::place_of(geo, mjd_ut1, tt1, tt2, 696000.0);
-}
-
-// ERFA's Greenwich mean sidereal time (IAU 2006), degrees.
-inline double erfa_gmst(double mjd_ut1) {
-  double tt1, tt2;
-  ephemeris_test::tt_of_ut1(mjd_ut1, tt1, tt2);
-  return eraGmst06(ERFA_DJM0, mjd_ut1, tt1, tt2) * ERFA_DR2D;
-}
+// ERFA's apparent sun and mean sidereal time, with the tests' one dynamical time (tests/support).
+using oracle::erfa_gmst;
+using oracle::erfa_sun;
 
 // ERFA's altitude and azimuth (degrees) for an hour angle, a declination and a latitude.
 struct AltAz {

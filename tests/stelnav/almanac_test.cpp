@@ -14,7 +14,7 @@
 namespace {
 
 using namespace almanac_test;
-using ephemeris_test::Place;
+using oracle::Place;
 
 // Instants of the voyage years with an observer for each: the date and time as typed, the same
 // as numbers, latitude and longitude (east positive).
@@ -98,10 +98,10 @@ TEST(AlmanacCommands, SunAgreesWithErfa) {
 
 using SeriesRoutine = Place (*)(double);
 
-Place erfa_moon_place(double mjd) { return ephemeris_test::erfa_moon(mjd); }
+Place erfa_moon_place(double mjd) { return oracle::erfa_moon(mjd); }
 template <int np, int radius_km>
 Place erfa_planet_place(double mjd) {
-  return ephemeris_test::erfa_planet(np, radius_km, mjd);
+  return oracle::erfa_planet(np, radius_km, mjd);
 }
 
 TEST(AlmanacCommands, MoonAndPlanetsAgreeWithErfa) {
@@ -206,7 +206,7 @@ TEST(AlmanacCommands, StarsAgreeWithErfa) {
       EXPECT_NEAR(num(j, "mag"), star.vmag, 0.005);
       const double mjd = erfa_mjd(i.year, i.month, i.day, i.hours);
       double tt1, tt2;
-      ephemeris_test::tt_of_ut1(mjd, tt1, tt2);
+      oracle::tt_of_ut1(mjd, tt1, tt2);
       const double dec0 = star.dec_deg * ERFA_DD2R;
       double ri = 0, di = 0, eo = 0;
       eraAtci13(star.ra_h * 15.0 * ERFA_DD2R, dec0, star.pmra_mas / std::cos(dec0) * ERFA_DMAS2R,
@@ -406,7 +406,7 @@ TEST(AlmanacCommands, TheTableNamesTheInstantToTheSecond) {
       {"0", "Sun  2024-01-05  00:00:00 UT1"},          {"6.5", "Sun  2024-01-05  06:30:00 UT1"},
       {"6:05:07", "Sun  2024-01-05  06:05:07 UT1"},    {"6:05:07.6", "Sun  2024-01-05  06:05:08 UT1"},
       {"23:59:59.6", "Sun  2024-01-05  23:59:59 UT1"},  // not 24:00:00, which is the next day
-      {"23.9999", "Sun  2024-01-05  23:59:59 UT1"},
+      {"23.9999", "Sun  2024-01-05  23:59:59 UT1"},    {"6:05", "Sun  2024-01-05  06:05:00 UT1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
@@ -431,6 +431,10 @@ TEST(AlmanacCommands, DatesAndTimesInTheirAcceptedForms) {
       {"1980-01-01", "00:00:00", 1980, 1, 1, 0.0},
       {"2050-12-31", "23:59:59.9", 2050, 12, 31, 23.0 + 59.0 / 60 + 59.9 / 3600},
       {"2050-12-31", "23.999", 2050, 12, 31, 23.999},
+      {"2024-03-05", "12:30", 2024, 3, 5, 12.5},
+      {"2024-03-05", "6:05", 2024, 3, 5, 6.0 + 5.0 / 60},
+      {"2024-03-05", "00:00", 2024, 3, 5, 0.0},
+      {"2024-03-05", "23:59", 2024, 3, 5, 23.0 + 59.0 / 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.date) + " " + c.time);
@@ -471,7 +475,14 @@ TEST(AlmanacCommands, BadCommandLinesGetOneLineAndExitCode2) {
       {{"sun", "2024-+1-01", "12"}, "bad date"},
       {{"sun", "2024-01-01", "24"}, "time '24' out of range"},
       {{"sun", "2024-01-01", "-0.5"}, "out of range"},
-      {{"sun", "2024-01-01", "12:00"}, "bad time '12:00'"},
+      {{"sun", "2024-01-01", "12:60"}, "bad time '12:60'"},
+      {{"sun", "2024-01-01", "24:00"}, "time '24:00' out of range"},
+      {{"sun", "2024-01-01", "12:"}, "bad time"},
+      {{"sun", "2024-01-01", ":30"}, "bad time"},
+      {{"sun", "2024-01-01", "12:3x"}, "bad time"},
+      {{"sun", "2024-01-01", "12:30.5"}, "bad time"},
+      {{"sun", "2024-01-01", "12:-1"}, "bad time"},
+      {{"sun", "2024-01-01", "123:00"}, "bad time"},
       {{"sun", "2024-01-01", "12:60:00"}, "bad time"},
       {{"sun", "2024-01-01", "12:00:60"}, "bad time"},
       {{"sun", "2024-01-01", "24:00:00"}, "out of range"},

@@ -8,17 +8,17 @@
 
 #include "navcore/document.h"
 
-#include "tests/e2e/run_program.h"
 #include "tests/stelnav/almanac_support.h"
+#include "tests/support/process.h"
 
 namespace {
 
-using testing_support::ProgramRun;
-using testing_support::TempDir;
+using test_support::ProgramRun;
+using test_support::TempDir;
 
 ProgramRun stelnav(const std::vector<std::string>& words) {
   TempDir dir;
-  return testing_support::run_program("stelnav/stelnav", words, dir);
+  return test_support::run_program("stelnav/stelnav", words, dir);
 }
 
 TEST(StelnavProgram, AnswersAsTheCommandsDoInTheProcess) {
@@ -76,7 +76,7 @@ TEST(StelnavProgram, UsageVersionAndBadCommandLines) {
 TEST(StelnavProgram, TakesTheCatalogueOfTheCurrentDirectoryFirst) {
   // A copy of the built catalogue whose first record is renamed: found only in that directory.
   const std::string built = STELNAV_BINARY_DIR "/data/OPTSTERN.DAT";
-  std::string bytes = testing_support::read_file(built);
+  std::string bytes = test_support::read_file(built);
   ASSERT_EQ(bytes.size(), 50u * navcore::ZIREV::kSize);
   navcore::ZIREV first;
   std::copy(bytes.begin(), bytes.begin() + navcore::ZIREV::kSize, first.bytes.begin());
@@ -85,9 +85,9 @@ TEST(StelnavProgram, TakesTheCatalogueOfTheCurrentDirectoryFirst) {
   std::copy(first.bytes.begin(), first.bytes.end(), bytes.begin());
 
   TempDir here;
-  testing_support::write_file(here.file("OPTSTERN.DAT"), bytes);
+  test_support::write_file(here.file("OPTSTERN.DAT"), bytes);
   const ProgramRun renamed =
-      testing_support::run_program("stelnav/stelnav", {"star", "teststar", "2024-01-01", "0", "--json"}, here);
+      test_support::run_program("stelnav/stelnav", {"star", "teststar", "2024-01-01", "0", "--json"}, here);
   EXPECT_EQ(renamed.exit_code, 0) << renamed.err;
   EXPECT_NE(renamed.out.find("\"body\": \"TESTSTAR\""), std::string::npos) << renamed.out;
   // The same values as the star under its own name in the built catalogue.
@@ -104,11 +104,10 @@ TEST(StelnavProgram, TakesTheCatalogueOfTheCurrentDirectoryFirst) {
 
 TEST(StelnavProgram, ADamagedCatalogueIsAReadError) {
   // A catalogue cut short: the classic read error 100, reported on one line.
-  const std::string built = testing_support::read_file(STELNAV_BINARY_DIR "/data/OPTSTERN.DAT");
+  const std::string built = test_support::read_file(STELNAV_BINARY_DIR "/data/OPTSTERN.DAT");
   TempDir here;
-  testing_support::write_file(here.file("OPTSTERN.DAT"), built.substr(0, 10 * navcore::ZIREV::kSize + 7));
-  const ProgramRun r =
-      testing_support::run_program("stelnav/stelnav", {"star", "NO SUCH STAR", "2024-01-01", "0"}, here);
+  test_support::write_file(here.file("OPTSTERN.DAT"), built.substr(0, 10 * navcore::ZIREV::kSize + 7));
+  const ProgramRun r = test_support::run_program("stelnav/stelnav", {"star", "NO SUCH STAR", "2024-01-01", "0"}, here);
   EXPECT_EQ(r.exit_code, 100);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err.rfind("stelnav: OPTSTERN.DAT: disk read error", 0), 0u) << r.err;
@@ -121,6 +120,42 @@ TEST(StelnavProgram, WithoutAnyCatalogueTheStarIsRefused) {
   const ProgramRun r = stelnav({"star", "SIRIUS", "2024-01-01", "0"});
   EXPECT_EQ(r.exit_code, 2);
   EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "stelnav: no star catalogue: OPTSTERN.DAT is neither in the current directory nor in " +
+                       almanac::installed_data_dir() + "\n");
+}
+
+TEST(StelnavProgram, AnInstallIntoAnotherPrefixFindsItsCatalogueAndSoDoesAMovedOne) {
+  namespace fs = std::filesystem;
+  TempDir root;
+  const std::string prefix = root.file("other prefix");
+  const ProgramRun install =
+      test_support::run_program_at(STELNAV_CMAKE_COMMAND, {"--install", STELNAV_BINARY_DIR, "--prefix", prefix});
+  ASSERT_EQ(install.exit_code, 0) << install.out << install.err;
+  ASSERT_TRUE(fs::exists(prefix + "/share/stelnav/OPTSTERN.DAT"));
+
+  // From a folder without a catalogue, with the time as HH:MM: the answer of the built catalogue.
+  const std::vector<std::string> words = {"star", "sirius", "2024-12-24", "18:30", "--json"};
+  const almanac_test::Outcome want = almanac_test::run(words, STELNAV_BINARY_DIR "/data");
+  ASSERT_EQ(want.code, 0) << want.err;
+  const TempDir here;
+  ProgramRun r = test_support::run_program_at(prefix + "/bin/stelnav", words, here.path().string());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, want.out);
+
+  // The whole install moved elsewhere.
+  const std::string moved = root.file("moved");
+  fs::rename(prefix, moved);
+  r = test_support::run_program_at(moved + "/bin/stelnav", words, here.path().string());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, want.out);
+
+  // Without its own data folder it looks at the configured prefix, and says so.
+  fs::remove_all(moved + "/share/stelnav");
+  if (fs::exists(almanac::installed_data_dir() + "/OPTSTERN.DAT")) {
+    GTEST_SKIP() << "a catalogue is installed at " << almanac::installed_data_dir();
+  }
+  r = test_support::run_program_at(moved + "/bin/stelnav", words, here.path().string());
+  EXPECT_EQ(r.exit_code, 2);
   EXPECT_EQ(r.err, "stelnav: no star catalogue: OPTSTERN.DAT is neither in the current directory nor in " +
                        almanac::installed_data_dir() + "\n");
 }

@@ -1,6 +1,6 @@
 // Real-terminal test support: a tmux pane of 80 x 25 on a private tmux server (status line off,
 // no escape delay), driven with send-keys and read back with capture-pane, and the CPU time a
-// process used, from /proc/PID/stat. Header-only; used by the real-terminal tests of the terminal
+// process used, from /proc/PID/stat. Used by the real-terminal tests of the terminal
 // backend, the kit and the programs.
 #pragma once
 
@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -17,27 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/process.h"
+
 namespace test_support {
-
-// Runs a shell command line and returns what it wrote to standard output.
-inline std::string run_command(const std::string& command, int* status = nullptr) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (p == nullptr) return out;
-  char buf[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  const int st = ::pclose(p);
-  if (status != nullptr) *status = st;
-  return out;
-}
-
-// A text as one word of a shell command line.
-inline std::string shell_quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
 
 inline bool have_tmux() {
   int status = -1;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/run_program.h"
 #include "tests/rivaz/program/voyage.h"
+#include "tests/support/process.h"
 
 namespace rivaztest {
 
@@ -86,24 +86,22 @@ class RivazProgram : public ::testing::Test {
 
   // Runs rivaz with the key script, the program's own words (the last is the letter S) and more
   // platform options; the dumps are read back into `dumps`.
-  testing_support::ProgramRun run(const std::string& keys, std::vector<std::string> words = {"S"},
-                                  const std::vector<std::string>& options = {}) {
-    testing_support::write_file(dir.file("keys.txt"), keys);
+  test_support::ProgramRun run(const std::string& keys, std::vector<std::string> words = {"S"},
+                               const std::vector<std::string>& options = {}) {
+    test_support::write_file(dir.file("keys.txt"), keys);
     std::vector<std::string> args = {"--keys=keys.txt", "--dump=dump.txt", "--attrs", kClock, "--printer=printer.prn"};
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), words.begin(), words.end());
-    testing_support::ProgramRun r = testing_support::run_program("rivaz/rivaz", args, dir);
-    dumps = parse_dumps(testing_support::read_file(dir.file("dump.txt")), dir.path());
+    test_support::ProgramRun r = test_support::run_program("rivaz/rivaz", args, dir);
+    dumps = parse_dumps(test_support::read_file(dir.file("dump.txt")), dir.path());
     return r;
   }
 
-  std::string file(const std::string& name) const { return testing_support::read_file(dir.file(name)); }
+  std::string file(const std::string& name) const { return test_support::read_file(dir.file(name)); }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir.file(name)); }
-  void put(const std::string& name, const std::string& bytes) const {
-    testing_support::write_file(dir.file(name), bytes);
-  }
+  void put(const std::string& name, const std::string& bytes) const { test_support::write_file(dir.file(name), bytes); }
 
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   std::vector<Dump> dumps;
 };
 

@@ -17,7 +17,7 @@
 #include "tests/rivaz/program/rivaz_program.h"
 #include "tests/rivaz/program/voyage.h"
 #include "tests/rivaz/screen_row.h"
-#include "tests/rivaz/sky_oracle.h"
+#include "tests/support/erfa_oracle.h"
 
 namespace feld = navcore::feld;
 

@@ -11,7 +11,7 @@
 #include "navcore/funktion.h"
 #include "navcore/stelvar.h"
 #include "rivaz/computation.h"
-#include "tests/rivaz/sky_oracle.h"
+#include "tests/support/erfa_oracle.h"
 
 namespace rivaztest {
 
