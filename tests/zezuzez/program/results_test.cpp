@@ -21,15 +21,15 @@ Voyage worked_example() {
   return w;
 }
 
-const std::string kExample = zztest::kToMenu + zztest::bearing_keys("100", "103", "8", "-2") +
-                             "\"O\" \"8\" \"10\" <F10> \"0\" <F10>\n";
+const std::string kExample =
+    zztest::kToMenu + zztest::bearing_keys("100", "103", "8", "-2") + "\"O\" \"8\" \"10\" <F10> \"0\" <F10>\n";
 
 class Results : public zztest::ZezuzezProgram {
  protected:
   // The configuration with the speed-error correction on or off (the shell's lines).
   void configure(bool correction) {
-    put("snv_conf.dat", std::string("observer's height [m]  : 12.5\r\n") + "speed error correction : " +
-                            (correction ? "yes" : "no") + "\r\n" +
+    put("snv_conf.dat", std::string("observer's height [m]  : 12.5\r\n") +
+                            "speed error correction : " + (correction ? "yes" : "no") + "\r\n" +
                             "day / night            : day    { Einschaltung der Tag/Nacht-Palette}\r\n");
   }
 };
@@ -57,14 +57,10 @@ TEST_F(Results, TheResultWindowOfTheWorkedExample) {
   };
   for (int y = 9; y <= 21; ++y) EXPECT_EQ(d.row(y), window[y - 9]) << "row " << y;
   // The readings above it as the value reader left them.
-  EXPECT_EQ(d.row(6), Row()
-                          .at(6, "Gyro Course       :   100 \xC2\xB0")
-                          .at(40, "Gyro Bearing      :     8 \xC2\xB0")
-                          .str());
-  EXPECT_EQ(d.row(7), Row()
-                          .at(6, "Compass Course    :   103 \xC2\xB0")
-                          .at(40, "Variation         :    -2 \xC2\xB0")
-                          .str());
+  EXPECT_EQ(d.row(6),
+            Row().at(6, "Gyro Course       :   100 \xC2\xB0").at(40, "Gyro Bearing      :     8 \xC2\xB0").str());
+  EXPECT_EQ(d.row(7),
+            Row().at(6, "Compass Course    :   103 \xC2\xB0").at(40, "Variation         :    -2 \xC2\xB0").str());
   // The frame in RAHM3 (yellow on blue, 0x1A, of the day colours), the values in the main
   // colours (white on blue).
   EXPECT_EQ(d.attr(5, 9), 0x1A);
@@ -97,10 +93,17 @@ TEST_F(Results, ThePrintOutByteForByte) {
   const std::string d61(61, '-');
   const std::string e61(61, '=');
   std::string want;
-  for (const std::string& line : {std::string("\x1Bx\x01"), std::string("\x1Bg"), e61,
-                                  std::string("  S T E L N A V   celestial navigation        Version 01.0  1991"), e61,
-                                  std::string(), std::string(), d61,
-                                  std::string("> Input values to the check of compass :"), d61, std::string(),
+  for (const std::string& line : {std::string("\x1Bx\x01"),
+                                  std::string("\x1Bg"),
+                                  e61,
+                                  std::string("  S T E L N A V   celestial navigation        Version 01.0  1991"),
+                                  e61,
+                                  std::string(),
+                                  std::string(),
+                                  d61,
+                                  std::string("> Input values to the check of compass :"),
+                                  d61,
+                                  std::string(),
                                   std::string("    DATE   :  21 .  6 . 2024           UT1    : 12 .  0 :  0"),
                                   std::string(),
                                   std::string("    Lat.   :   0 \xF8   0.00 ` N          TCrs   :   0.00 \xF8 "),
@@ -187,8 +190,8 @@ TEST_F(Results, TheDocumentReadBackByItsOffsets) {
   EXPECT_EQ(cell(off::RECZAHLE, 0, 3), -2);   // Var
   EXPECT_EQ(cell(off::RECZAHLE, 0, 4), 12);   // UT1 of the bearing
   // The true bearing and the errors (worked out though Result never ran).
-  EXPECT_EQ(cell(off::RECZAHLA, 0, 0), 10);  // TB
-  EXPECT_EQ(cell(off::RECZAHLA, 0, 1), 2);   // GE
+  EXPECT_EQ(cell(off::RECZAHLA, 0, 0), 10);                           // TB
+  EXPECT_EQ(cell(off::RECZAHLA, 0, 1), 2);                            // GE
   EXPECT_NEAR(cell(off::RECZAHLA, 0, 2), 2 + 57.3 * 20 / 900, 1e-9);  // AEA
   EXPECT_EQ(cell(off::RECZAHLA, 0, 3), 102);                          // TCrs
   EXPECT_EQ(cell(off::RECZAHLA, 0, 4), -1);                           // CE

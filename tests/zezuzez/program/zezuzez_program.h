@@ -47,6 +47,12 @@ struct Voyage {
     std::snprintf(c, sizeof c, "--clock=%04d-%02d-%02dT12:00:00", year, month, day);
     return c;
   }
+  // The time as the voyage mask takes it from the parameter: whole hours, minutes and seconds
+  // (the seconds cut).
+  double typed_time() const {
+    const double h = std::trunc(Z), m = std::trunc((Z - h) * 60), s = std::trunc(((Z - h) * 60 - m) * 60);
+    return h + m / 60 + s / 3600;
+  }
   // The modified Julian day of the voyage's date at `hours` (above 24: the next day).
   double mjd(double hours) const {
     const int a = (14 - month) / 12, y = year + 4800 - a, m = month + 12 * a - 3;
@@ -115,9 +121,7 @@ class ZezuzezProgram : public ::testing::Test {
     dumps = test_support::parse_dumps(test_support::read_file(dir.file("dump.txt")), dir.path());
     return r;
   }
-  test_support::ProgramRun run(const std::string& keys, const Voyage& w) {
-    return run(keys, w.words(), {}, w.clock());
-  }
+  test_support::ProgramRun run(const std::string& keys, const Voyage& w) { return run(keys, w.words(), {}, w.clock()); }
 
   std::string file(const std::string& name) const { return test_support::read_file(dir.file(name)); }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir.file(name)); }
