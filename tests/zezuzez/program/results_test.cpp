@@ -227,4 +227,48 @@ TEST_F(Results, TheRingOverNineRuns) {
   }
 }
 
+TEST_F(Results, ABearingAcrossNorthGivesSmallSignedErrors) {
+  // A landmark of true bearing 0.5 taken at 359.5 by the gyro, the head 359.5 by the gyro and 358
+  // by the compass, variation 1 E: GE +1 (not -359), TCrs 0.5 (not 360.5), CE -357.5 reduced to
+  // +2.5, Dev +1.5.
+  configure(false);
+  const auto r = run(zztest::kToMenu + zztest::bearing_keys("359.5", "358", "359.5", "1") +
+                         "\"O\" \"8\" \"0.5\" <F10> \"0\" <F10> \"R\" <Dump> \"Q\" \"y\"",
+                     worked_example());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 1u);
+  const auto& d = dumps[0];
+  EXPECT_EQ(d.cells(16, 13, 17), "  GE   :   1.00 \xC2\xB0");
+  EXPECT_EQ(d.cells(50, 13, 17), " TCrs  :   0.50 \xC2\xB0");
+  EXPECT_EQ(d.cells(50, 16, 17), "  CE   :   2.50 \xC2\xB0");
+  EXPECT_EQ(d.cells(50, 19, 17), "  Dev  :   1.50 \xC2\xB0");
+}
+
+TEST_F(Results, TheChecksOfTheObjectThroughTheProgram) {
+  // Two in the morning at 51 N in June: the sun is out of sight and asked for again; then the
+  // afternoon's landmark.
+  Voyage night;
+  night.Z = 2;
+  auto r = run(zztest::kToMenu + zztest::bearing_keys("224", "229", "278", "-2") +
+                   "\"O\" \"1\" \"0\" <F10> <Dump> <Esc> \"8\" \"270\" <F10> \"0\" <F10> \"R\" <Dump> \"Q\" \"y\"",
+               night);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_NE(dumps[0].row(13).find(" The object is out of sight. Please a new input ! "), std::string::npos);
+  EXPECT_EQ(dumps[0].attr(30, 13) >> 4, 4);  // the red box
+  EXPECT_EQ(dumps[1].cells(16, 10, 17), "  TB   : 270.00 \xC2\xB0");
+
+  // The afternoon sun taken 10 degrees off: the azimuth is reported, with the correct one.
+  r = run(zztest::kToMenuWithFile + zztest::bearing_keys("224", "229", "269", "-2") +
+              "\"O\" \"1\" \"15\" <F10> <Dump> <Esc> <Dump> <Esc> \"R\" <Dump> \"Q\" \"y\"",
+          Voyage());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_NE(dumps[0].row(13).find(" Azimuth of the object is not correct ! "), std::string::npos);
+  const std::string Zn = dumps[2].cells(25, 10, 6);
+  EXPECT_NE(dumps[1].row(13).find(" correct azimuth :       " + Zn + " \xC2\xB0   "), std::string::npos)
+      << dumps[1].row(13) << " / " << Zn;
+  EXPECT_EQ(dumps[1].attr(30, 13) >> 4, 2);  // the green box
+}
+
 }  // namespace
