@@ -75,6 +75,10 @@ TEST_F(Restart, AStarsDocumentComesBackWithItsObjectAndName) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(file("printer.prn").find("Object of bearing : S t a r       Star name : SIRIUS\r\n"), std::string::npos)
       << file("printer.prn");
+  // The bearing's time as stored (the document's other cells do not overwrite it), printed and
+  // stored again with the new document.
+  EXPECT_NE(file("printer.prn").find("UT1 of bearing .. : 21 .  0 :  0\r\n"), std::string::npos) << file("printer.prn");
+  EXPECT_EQ(data_file().real(2, zztest::real_cell(off::RECZAHLE, 0, 4)), 21.0);
 }
 
 TEST_F(Restart, ALandmarksDocumentShowsItsTrueBearingAgain) {
