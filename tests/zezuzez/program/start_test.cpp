@@ -115,4 +115,16 @@ TEST_F(Start, WithoutTheStarCatalogueTheProgramEnds) {
   EXPECT_EQ(r.exit_code, 1) << r.err;
 }
 
+TEST_F(Start, WithoutAMouseTheKeyboardDoesEverything) {
+  const Voyage w;
+  const auto r = run("<Dump> <Esc> " + zztest::kToMenu + zztest::bearing_keys("224", "229", "278", "-2") +
+                         "\"O\" <Down> <Up> <Enter> \"15\" <F10> \"R\" <Dump> \"Q\" \"y\"",
+                     w.words(), {"--no-mouse"}, w.clock());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_NE(dumps[0].row(13).find(">   Mouse is not connected or not available !  <"), std::string::npos);
+  EXPECT_EQ(dumps[1].cells(16, 10, 9), "  Zn   : ");
+  EXPECT_EQ(data_file().real(1, zztest::real_cell(off::RECZAHLA, 1, 1)), 1);
+}
+
 }  // namespace
