@@ -82,29 +82,10 @@ navcore::EINGABE empty_document() {
   return d;
 }
 
-// The frame of the program's screen: round the whole screen, the separator rows 3 and 23.
-void draw_frame(Radoz& r) {
-  uikit::Kit& k = r.kit;
-  const navcore::FBTYP& FB = r.v.FB;
-  k.scr.TEXTBACKGROUND(FB.BKGR1);
-  k.scr.TEXTCOLOR(FB.SCHR15);
-  k.scr.CLRSCR();
-  uikit::set_kit_frame(k);
-  const auto frame = static_cast<std::uint8_t>(FB.RAHM2);
-  k.scr.FRAMEWINDOW(1, 1, platform::kScreenCols, platform::kScreenRows, frame, frame, "");
-  k.scr.TEXTCOLOR(FB.RAHM1);
-  for (int row : {3, 23}) {
-    write_at(k, 1, row, "\xC6");
-    uikit::GR_LINIE(k, 2, row, 78, kDoubleLine);
-    write_at(k, 80, row, "\xB5");
-  }
-  k.scr.TEXTCOLOR(FB.SCHR15);
-}
-
 // The program's screen with the summary of the document in the buffer: the frame (an output
 // screen may have replaced it), the file's name, the summary, the document's number.
 void show_summary(Radoz& r) {
-  draw_frame(r);
+  show_frame(r);
   write_at(r.kit, 6, 2, "Reading of file : " + r.v.DATEINAME);
   SUCHANZEIGE(r);
   write_document_number(r);
@@ -131,6 +112,24 @@ bool fix_in_force(Radoz& r) {
 }
 
 }  // namespace
+
+void show_frame(Radoz& r) {
+  uikit::Kit& k = r.kit;
+  const navcore::FBTYP& FB = r.v.FB;
+  k.scr.TEXTBACKGROUND(FB.BKGR1);
+  k.scr.TEXTCOLOR(FB.SCHR15);
+  k.scr.CLRSCR();
+  uikit::set_kit_frame(k);
+  const auto frame = static_cast<std::uint8_t>(FB.RAHM2);
+  k.scr.FRAMEWINDOW(1, 1, platform::kScreenCols, platform::kScreenRows, frame, frame, "");
+  k.scr.TEXTCOLOR(FB.RAHM1);
+  for (int row : {3, 23}) {
+    write_at(k, 1, row, "\xC6");
+    uikit::GR_LINIE(k, 2, row, 78, kDoubleLine);
+    write_at(k, 80, row, "\xB5");
+  }
+  k.scr.TEXTCOLOR(FB.SCHR15);
+}
 
 char DATEIAUSWAHL(const std::vector<std::string>& words) {
   char MENUE = 'O';
@@ -204,7 +203,7 @@ void start_sequence(Radoz& r, const std::vector<std::string>& words) {
   }
 
   // 5. The program's screen.
-  draw_frame(r);
+  show_frame(r);
 
   // 6. The latest document in the buffer; its summary is worked out unseen.
   try {
@@ -285,6 +284,9 @@ void output_data_command(Radoz& r) {
     case navcore::DocumentKind::kSights:
       AUSGABE_RIVAZ_STERN(r);
       break;
+    case navcore::DocumentKind::kCompass:
+      AUSGABE_ZEZUZEZ(r);
+      break;
     default:
       break;
   }
@@ -309,6 +311,9 @@ void print_command(Radoz& r) {
   switch (navcore::program_letter(r.v.MENUE).document) {
     case navcore::DocumentKind::kSights:
       if (fix_in_force(r)) print_sights(r);
+      break;
+    case navcore::DocumentKind::kCompass:
+      print_compass(r);
       break;
     default:
       break;

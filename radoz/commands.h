@@ -54,6 +54,10 @@ void TEST_DATENDATEI_GM(Radoz& r, char& MENUE, std::string& DATEINAME);
 // the first passes forced: Output data unseen, then Input data.
 void start_sequence(Radoz& r, const std::vector<std::string>& words);
 
+// The program's screen, cleared: the frame round the whole screen with the separator rows 3 and
+// 23, the colours SCHR15 on BKGR1.
+void show_frame(Radoz& r);
+
 // The menu bar at column 3, row 2: sets st.NR_MNUPKT and st.CH1.
 void show_menu_bar(Radoz& r);
 

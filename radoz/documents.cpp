@@ -9,7 +9,8 @@
 #include "navcore/load.h"
 #include "navcore/pascal.h"
 #include "navcore/restore.h"
-#include "print/sight_protocol.h"
+#include "print/protocols.h"
+#include "results/compass.h"
 #include "results/sun.h"
 #include "uikit/datendatei.h"
 #include "uikit/mnuleist.h"
@@ -257,5 +258,26 @@ void GR_AUSGABE_RIVAZ_STERN(Radoz& r) {
 }
 
 void print_sights(Radoz& r) { print::print_sight_protocol(r.kit, r.m.printer(), r.v, r.v.MENUE, r.st.OK); }
+
+std::string object_name(char FALL) {
+  static const char* const kNames[] = {"S u n",     "S t a r ", "M o o n", "M a r s",
+                                       "V e n u s", "Jupiter",  "Mercur",  "Landmark"};
+  if (FALL < '1' || FALL > '8') return {};
+  return kNames[FALL - '1'];
+}
+
+void AUSGABE_ZEZUZEZ(Radoz& r) {
+  uikit::Kit& k = r.kit;
+  const navcore::STELVAR& v = r.v;
+  show_frame(r);
+  write_at(k, 5, 5, "Bear.object: " + object_name(v.FALL));
+  if (v.FALL == '2') write_at(k, 5, 6, "Star ..... : " + v.SN[0]);
+  write_at(k, 5, 7, "Bear. time : ");
+  uikit::ZEITAUSGABE(k, 18, 7, feld::at(v.F, feld::kBearingTime));
+  results::KP_AUSGABE_FENSTER(k, v);
+  write_document_number(r);
+}
+
+void print_compass(Radoz& r) { print::print_compass_protocol(r.kit, r.m.printer(), r.v, r.st.OK); }
 
 }  // namespace radoz

@@ -66,4 +66,16 @@ void GR_AUSGABE_RIVAZ_STERN(Radoz& r);
 // the sights, the azimuths and intercepts, the fix.
 void print_sights(Radoz& r);
 
+// AUSGABE_ZEZUZEZ: a compass document: its object, the star's name for a star, the time of the
+// bearing, and the compass check's result window (results::KP_AUSGABE_FENSTER) with the stored
+// readings and errors, the stored true course among them. Nothing is worked out again.
+void AUSGABE_ZEZUZEZ(Radoz& r);
+
+// The object's name of the compass document's screen for FALL '1'..'8' ("S u n" .. "Landmark");
+// empty for none.
+std::string object_name(char FALL);
+
+// The protocol of a compass document, as the compass check prints it.
+void print_compass(Radoz& r);
+
 }  // namespace radoz

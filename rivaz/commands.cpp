@@ -3,7 +3,7 @@
 #include "graphics/plot_screen.h"
 #include "navcore/datafile.h"
 #include "navcore/letters.h"
-#include "print/sight_protocol.h"
+#include "print/protocols.h"
 #include "results/sun.h"
 #include "rivaz/computation.h"
 #include "rivaz/reduction.h"
