@@ -1,5 +1,6 @@
 #include "navcore/restore.h"
 
+#include "navcore/datafile.h"
 #include "navcore/funktion.h"
 #include "navcore/layout.h"
 #include "navcore/letters.h"
@@ -24,7 +25,19 @@ void restore_document(const EINGABE& d, STELVAR& v, const std::string& file) {
   const DocumentKind kind = program_letter(v.MENUE).document;
   // The counts are checked before anything of the run changes.
   SightCounts counts;
-  if (kind == DocumentKind::kSights) counts = sight_counts(d, file);
+  if (kind == DocumentKind::kSights) {
+    try {
+      counts = sight_counts(d, file);
+    } catch (const DataFileDamaged& e) {
+      // Any of the eight documents may be the one restored, not only the latest.
+      std::string message = e.what();
+      const std::string latest = "the latest document's";
+      if (const std::size_t at = message.find(latest); at != std::string::npos) {
+        message.replace(at, latest.size(), "the document's");
+      }
+      throw DataFileDamaged(message);
+    }
+  }
 
   v.F = {};
   v.SN = {};
