@@ -31,6 +31,11 @@ std::vector<std::uint8_t> read_existing(const std::filesystem::path& file) {
   return std::move(*image);
 }
 
+// The lock of a data file, held over each write of it.
+fileio::FileLock lock_of(const std::filesystem::path& file, const fileio::WriteHooks* hooks) {
+  return fileio::lock_beside(file, hooks && hooks->lock_wait ? *hooks->lock_wait : fileio::kLockWait);
+}
+
 }  // namespace
 
 std::optional<std::string> data_file_name(char MENUE) {
@@ -49,12 +54,14 @@ bool data_file_missing(const std::filesystem::path& file) {
   fileio::throw_io_error(errno, false, file, "cannot be opened");
 }
 
-void create_data_file(const std::filesystem::path& file, const fileio::WriteHooks* hooks) {
+std::string create_data_file(const std::filesystem::path& file, const fileio::WriteHooks* hooks) {
+  const fileio::FileLock lock = lock_of(file, hooks);
+  if (!data_file_missing(file)) return {};
   std::vector<std::uint8_t> image(kDataFileSize, 0);
   EINGABE first;
   first.set_RECLFD(1);
   put_record(image, 0, first);
-  fileio::replace_file(file, image, hooks);
+  return fileio::replace_file(file, image, hooks);
 }
 
 int latest_record(std::span<const std::uint8_t> image, const std::string& name) {
@@ -86,8 +93,11 @@ int find_latest_document(const std::filesystem::path& file, EINGABE& buffer) {
   return lfd;
 }
 
-void write_next_document(const std::filesystem::path& file, STELVAR& v, const std::function<void(EINGABE&)>& own_cells,
-                         const fileio::WriteHooks* hooks) {
+std::string write_next_document(const std::filesystem::path& file, STELVAR& v,
+                                const std::function<void(EINGABE&)>& own_cells, const fileio::WriteHooks* hooks) {
+  // The ring as it stands under the lock: another program may have stored a document since
+  // this one loaded its own.
+  const fileio::FileLock lock = lock_of(file, hooks);
   std::vector<std::uint8_t> image = read_existing(file);
   const int lfd = latest_record(image, file.string());
 
@@ -115,9 +125,10 @@ void write_next_document(const std::filesystem::path& file, STELVAR& v, const st
   put_record(image, j, doc);
 
   // 4. The whole file at once.
-  fileio::replace_file(file, image, hooks);
+  std::string warning = fileio::replace_file(file, image, hooks);
   v.EINGABEDATEN = doc;
   v.LFD = j;
+  return warning;
 }
 
 }  // namespace navcore

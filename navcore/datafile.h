@@ -37,9 +37,13 @@ std::optional<std::string> data_file_name(char MENUE);
 // taken for missing, so that a file the user cannot read is not created afresh over his documents.
 bool data_file_missing(const std::filesystem::path& file);
 
-// create_data_file: a new data file of eight zero records, record 0 marked as the latest.
-// Written as replace_file does: a failure leaves no half-made file.
-void create_data_file(const std::filesystem::path& file, const fileio::WriteHooks* hooks = nullptr);
+// create_data_file: a new data file of eight zero records, record 0 marked as the latest, when
+// the file is still missing. Written as replace_file does, under the file's lock: a failure leaves
+// no half-made file, and a file that another program created (and perhaps wrote a document to)
+// since this one found it missing is left as it is.
+// Returned: the warning of replace_file (empty when the new file is safe on the disk, or when
+//           the file was there already).
+std::string create_data_file(const std::filesystem::path& file, const fileio::WriteHooks* hooks = nullptr);
 
 // latest_record: the number (0..7) of the marked record of a data-file image.
 // Throws DataFileDamaged, naming `name`, when the image is not 8 * 894 bytes or does not hold
@@ -73,7 +77,14 @@ int find_latest_document(const std::filesystem::path& file, EINGABE& buffer);
 //  4. Throws DataFileDamaged for a damaged file (nothing is written), Real48RangeError naming
 //     the field for a value the file cannot hold (nothing is written), platform::IoError for
 //     every other failure (the old file stays as it was). v is changed only after success.
-void write_next_document(const std::filesystem::path& file, STELVAR& v, const std::function<void(EINGABE&)>& own_cells,
-                         const fileio::WriteHooks* hooks = nullptr);
+//  5. Two programs storing at once: the read, the ring step and the replacement run under the
+//     file's lock (fileio::lock_beside). A second writer waits for the first one (at most
+//     fileio::kLockWait, then IoError 101), reads the ring the first one left, and stores its
+//     document as the next one; no document is lost.
+// Returned: the warning of replace_file: empty, or the new document is stored but its directory
+//           could not be flushed (the caller reports it and goes on; v is updated).
+std::string write_next_document(const std::filesystem::path& file, STELVAR& v,
+                                const std::function<void(EINGABE&)>& own_cells,
+                                const fileio::WriteHooks* hooks = nullptr);
 
 }  // namespace navcore

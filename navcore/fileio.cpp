@@ -1,12 +1,14 @@
 #include "navcore/fileio.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "platform/errors.h"
 
@@ -64,6 +66,30 @@ void step(const WriteHooks* hooks, WriteStep s) {
 
 }  // namespace
 
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the only descriptor gives the lock back
+}
+
+FileLock lock_beside(const std::filesystem::path& file, std::chrono::milliseconds wait) {
+  const std::filesystem::path lock = file.string() + ".lock";
+  const int fd = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) throw_io_error(errno, true, lock, "cannot be opened to lock " + file.string());
+  FileLock held(fd);
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return held;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) throw_io_error(errno, true, lock, "cannot be locked");
+    if (std::chrono::steady_clock::now() >= deadline) {
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(wait.count()) / 1000.0);
+      throw platform::IoError(kDiskWriteError, file.string() + ": another program has been writing it for more than " +
+                                                   seconds + " s (it holds the lock " + lock.filename().string() + ")");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 std::optional<std::vector<std::uint8_t>> read_file(const std::filesystem::path& file) {
   Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
@@ -84,7 +110,8 @@ std::optional<std::vector<std::uint8_t>> read_file(const std::filesystem::path& 
   return data;
 }
 
-void replace_file(const std::filesystem::path& file, std::span<const std::uint8_t> data, const WriteHooks* hooks) {
+std::string replace_file(const std::filesystem::path& file, std::span<const std::uint8_t> data,
+                         const WriteHooks* hooks) {
   const std::filesystem::path temp = file.string() + ".tmp";
   std::filesystem::path dir = file.parent_path();
   if (dir.empty()) dir = ".";
@@ -131,12 +158,20 @@ void replace_file(const std::filesystem::path& file, std::span<const std::uint8_
 
   // The new content is in place; flush the directory entry so that it survives a power cut.
   // File systems that cannot flush a directory answer EINVAL; that is no failure of the write.
+  // From here on nothing can undo the write: a failure is a warning, not an error.
+  std::string warning;
+  auto not_flushed = [&](int err) {
+    warning = file.string() + " is stored; its directory was not flushed: " + std::strerror(err);
+  };
   Fd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (d.get() < 0) throw_io_error(errno, true, dir, "directory cannot be opened");
-  if (::fsync(d.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-    throw_io_error(errno, true, dir, "directory cannot be flushed to the disk");
+  if (d.get() < 0) {
+    not_flushed(errno);
+  } else {
+    const int rc = hooks && hooks->sync_dir ? hooks->sync_dir(d.get()) : ::fsync(d.get());
+    if (rc != 0 && errno != EINVAL && errno != ENOTSUP) not_flushed(errno);
   }
   step(hooks, WriteStep::DirSynced);
+  return warning;
 }
 
 }  // namespace navcore::fileio

@@ -1,6 +1,8 @@
 #include "navcore/params.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 
 #include "navcore/fileio.h"
 #include "navcore/funktion.h"
@@ -19,12 +21,47 @@ namespace {
 constexpr std::size_t kSlotLength = 255;
 constexpr char kConfigFile[] = "snv_conf.dat";
 
-double slot_value(const std::string& text) {
-  double x = 0;
+// What a slot's text reads as: no number (empty, or not a number: the tiny value stands in), a
+// number, or a number too large for a real.
+enum class SlotText { NoNumber, Number, TooLarge };
+
+SlotText read_slot(const std::string& text, double& x) {
   int code = 0;
   pascal::Val(text, x, code);
-  return code == 0 && !text.empty() ? x : kNoParameterValue;
+  if (code == 0 && !text.empty()) return SlotText::Number;
+  // Val refuses a number beyond the range of a real like any other text it cannot read; such a
+  // number is a value out of range, not a missing one.
+  const char* start = text.c_str();
+  while (*start == ' ') ++start;
+  char* end = nullptr;
+  errno = 0;
+  const double y = std::strtod(start, &end);
+  if (end != start && *end == '\0' && errno == ERANGE && std::isinf(y)) return SlotText::TooLarge;
+  x = kNoParameterValue;
+  return SlotText::NoNumber;
 }
+
+// |x| rounded to the 0.01' of arc the mask shows, with the sign of x.
+double to_hundredth_minute(double x) { return std::copysign(std::round(std::fabs(x) * 6000.0) / 6000.0, x); }
+
+// The range of the value of slot k (1..5), as the voyage mask's fields hold it.
+bool in_range(std::size_t k, double x) {
+  switch (k) {
+    case 1:
+      return x >= 0.0 && x < 24.0;
+    case 2:
+      return std::fabs(to_hundredth_minute(x)) < 90.0;
+    case 3:
+      return std::fabs(to_hundredth_minute(x)) < 180.0;
+    case 4:
+      return x >= 0.0 && x <= 35.0;
+    default:
+      return x >= 0.0 && x <= 360.0;
+  }
+}
+
+constexpr const char* kRules[5] = {"time 0 <= Z < 24 h", "latitude -90 < B < 90", "longitude -180 < L < 180",
+                                   "speed 0 <= V <= 35 kt", "course 0 <= K <= 360"};
 
 }  // namespace
 
@@ -42,28 +79,51 @@ bool UEBERGABE_PARAMETER(std::string word, int index, std::string_view letters, 
   return true;
 }
 
-void FILL_RECORD(STELVAR& v, const std::vector<std::string>& words, CivilDate today, int& READDISK,
-                 std::string& FBK_STR, FBTYP& FB, const std::filesystem::path& dir) {
-  // 1, 2. The parameters: every word but the last; only the last one decides.
+std::vector<RefusedParameter> FILL_RECORD(STELVAR& v, const std::vector<std::string>& words, CivilDate today,
+                                          int& READDISK, std::string& FBK_STR, FBTYP& FB,
+                                          const std::filesystem::path& dir) {
+  // 1, 2. The parameters: every word but the last; only the last one decides. The word that
+  // filled each slot is kept for the notice of a refused value.
   PAR_SLOTS slots{};
+  std::array<std::size_t, 5> word_of{};
   bool ok = false;
   const int n = static_cast<int>(words.size()) - 1;
   for (int k = 1; k <= n; ++k) {
-    ok = UEBERGABE_PARAMETER(words[static_cast<std::size_t>(k - 1)], k, PAR_MENGE, slots);
+    const std::string& word = words[static_cast<std::size_t>(k - 1)];
+    ok = UEBERGABE_PARAMETER(word, k, PAR_MENGE, slots);
+    if (ok) word_of[PAR_MENGE.find(UPCASE(word[0]))] = static_cast<std::size_t>(k - 1);
   }
 
-  if (!ok) {
+  // 4. The values, each in the range of its field.
+  std::vector<RefusedParameter> refused;
+  std::array<double, 6> value{};
+  if (ok) {
+    for (std::size_t k = 1; k <= 5; ++k) {
+      const SlotText t = read_slot(slots[k - 1], value[k]);
+      if (t == SlotText::TooLarge || (t == SlotText::Number && !in_range(k, value[k]))) {
+        refused.push_back({words[word_of[k - 1]], kRules[k - 1]});
+      }
+    }
+  }
+
+  if (!ok || !refused.empty()) {
     // 3. The latest document instead.
     READDISK = 1;
   } else {
     // 4. The values, 5. the voyage mask prefilled from them and the date.
     READDISK = 2;
-    for (std::size_t k = 1; k <= 5; ++k) v.ZAHL[k] = slot_value(slots[k - 1]);
+    for (std::size_t k = 1; k <= 5; ++k) v.ZAHL[k] = value[k];
     auto& m = v.STELO_EING;
     m[0] = Str(today.day, 2);
     m[1] = Str(today.month, 2);
     m[2] = Str(today.year, 4);
-    put_voyage_fields(m, v.ZAHL[1], v.ZAHL[2], v.ZAHL[3], v.ZAHL[4], v.ZAHL[5]);
+    put_voyage_fields(m, v.ZAHL[1], to_hundredth_minute(v.ZAHL[2]), to_hundredth_minute(v.ZAHL[3]), v.ZAHL[4],
+                      v.ZAHL[5]);
+    // The time is cut to its whole second, not rounded.
+    const HMS zeit = split_time_cut(v.ZAHL[1]);
+    m[3] = Str(zeit.h, 2, 0);
+    m[4] = Str(zeit.m, 2, 0);
+    m[5] = Str(zeit.s, 2, 0);
     for (std::size_t i = 0; i < 14; ++i) {
       if (m[i].size() > kVoyageFieldLengths[i]) m[i].resize(kVoyageFieldLengths[i]);
     }
@@ -71,6 +131,7 @@ void FILL_RECORD(STELVAR& v, const std::vector<std::string>& words, CivilDate to
 
   // 6. The configuration, with the height of eye into its mask field.
   SNV_CONFIG(FBK_STR, v.STELO_EING[14], FB, dir);
+  return refused;
 }
 
 void snv_config_from_text(std::string_view text, std::string& FBK_STR, std::string& AH_STR, FBTYP& FB) {

@@ -38,28 +38,46 @@ bool PARAMETER_JANEIN(char letter, std::string_view letters);
 //           skipped unchecked), cut to 255 characters.
 bool UEBERGABE_PARAMETER(std::string word, int index, std::string_view letters, PAR_SLOTS& slots);
 
+// A parameter word refused by FILL_RECORD: the word as given and what its value must be.
+struct RefusedParameter {
+  std::string word;  // e.g. "B=123"
+  std::string rule;  // e.g. "latitude -90 < B < 90"
+};
+
 // FILL_RECORD: the parameter and configuration intake at program start.
 //
 // Given:    words      the command-line words (platform options removed); the last is the program
 //                      letter, all before it are parameters
 //           today      the system date
 //           dir        the directory of "snv_conf.dat" (the current directory when empty)
-// Returned: READDISK   2 when the last parameter word is valid, else 1 (no parameters, or a last
-//                      word with a key outside PAR_MENGE: the latest document is loaded instead)
+// Returned: READDISK   2 when the last parameter word is valid and no value is refused, else 1
+//                      (no parameters, a last word with a key outside PAR_MENGE, or a value
+//                      refused: the latest document is loaded instead)
 //           v.ZAHL[1..5]  (READDISK 2 only) the slot values; an empty or unconvertible slot gives
 //                      0.0000001
 //           v.STELO_EING  (READDISK 2 only) day, month :2 and year :4 of `today`; the time Z
-//                      split into h, m, s :2 each; latitude B, longitude L, speed V and course K
-//                      in the text forms of the document loading (D_LESEN); and in every case
-//                      the height-of-eye field from the configuration
+//                      split into h, m, s :2 each with the seconds cut (split_time_cut); latitude
+//                      B, longitude L, speed V and course K in the text forms of the document
+//                      loading (D_LESEN); and in every case the height-of-eye field from the
+//                      configuration
 //           FBK_STR, FB   from the configuration (SNV_CONFIG)
+//           result     the words whose values were refused, in the order of the slots (empty
+//                      when none was)
 // Notes:
-//  1. Only the last parameter word decides: Z=12.5 X=1 S gives READDISK 1 although Z was valid.
-//  2. The seconds of Z are rounded with carry, as everywhere else a time is split: truncated,
-//     12.1 h (12:06:00) would show as 12 h 05 : 59 because 12.1 has no exact binary form.
-//  3. Throws platform::IoError when the configuration file exists but cannot be read.
-void FILL_RECORD(STELVAR& v, const std::vector<std::string>& words, CivilDate today, int& READDISK,
-                 std::string& FBK_STR, FBTYP& FB, const std::filesystem::path& dir = {});
+//  1. Only the last parameter word decides whether the words are parameters: Z=12.5 X=1 S gives
+//     READDISK 1 although Z was valid, and refuses no word.
+//  2. A value that reads as a number must lie in the range of its field, so that it is shown
+//     as it is and not cut to the field's width (B=123 would show as 12 degrees): time
+//     0 <= Z < 24 h, latitude -90 < B < 90, longitude -180 < L < 180, speed 0 <= V <= 35 kt,
+//     course 0 <= K <= 360. A number too large for a real is out of range too. Otherwise the
+//     word is refused, and with it the parameters.
+//  3. Latitude and longitude are shown to 0.01' of arc; a value whose minutes reach 60.00 at
+//     that resolution is carried into the degrees (54.99999 shows 55 degrees 0.00'), and the
+//     degrees after the carry must still be below 90 and 180.
+//  4. Throws platform::IoError when the configuration file exists but cannot be read.
+std::vector<RefusedParameter> FILL_RECORD(STELVAR& v, const std::vector<std::string>& words, CivilDate today,
+                                          int& READDISK, std::string& FBK_STR, FBTYP& FB,
+                                          const std::filesystem::path& dir = {});
 
 // SNV_CONFIG: reads "snv_conf.dat" in `dir` (the current directory when empty).
 // Returned: AH_STR   characters 26..29 of line 1 (the height-of-eye text, at most 4 characters)

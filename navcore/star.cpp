@@ -12,6 +12,7 @@
 #include "navcore/column.h"
 #include "navcore/fileio.h"
 #include "navcore/funktion.h"
+#include "navcore/pascal.h"
 #include "platform/errors.h"
 
 namespace navcore {
@@ -85,52 +86,90 @@ void check_record(int k) {
   }
 }
 
-// The catalogue file's bytes (2550 of them when it is whole).
+// The catalogue file's bytes.
 std::vector<std::uint8_t> catalogue_bytes(const std::string& path) {
   std::optional<std::vector<std::uint8_t>> data = fileio::read_file(path);
   if (!data) fileio::throw_io_error(ENOENT, false, path, "cannot be opened");
   return std::move(*data);
 }
 
-// Record k of the file's bytes; a file that ends before it is a disk read error, as reading a
-// typed file past its end is.
-ZIREV record_at(const std::vector<std::uint8_t>& data, int k, const std::string& path) {
-  check_record(k);
-  const std::size_t offset = static_cast<std::size_t>(k) * ZIREV::kSize;
-  if (data.size() < offset + ZIREV::kSize) {
-    throw platform::IoError(fileio::kDiskReadError, path + ": disk read error: star record " + std::to_string(k) +
-                                                        " lies past the end of the file (" +
-                                                        std::to_string(data.size()) + " bytes; the catalogue holds " +
-                                                        std::to_string(kStarCount) + " records of " +
-                                                        std::to_string(ZIREV::kSize) + " bytes)");
+constexpr std::size_t kCatalogueSize = static_cast<std::size_t>(kStarCount) * ZIREV::kSize;  // 2550
+
+// A real in the record's message: two decimals, or the scientific form for a wild value.
+std::string value_text(double x) {
+  if (std::fabs(x) < 1e6) return pascal::Str(x, 0, 2);
+  std::string sci = pascal::StrSci(x, 12);
+  if (sci.front() == ' ') sci.erase(0, 1);
+  return sci;
+}
+
+// The 50 records of a whole catalogue, each checked.
+std::array<ZIREV, kStarCount> checked_records(const std::vector<std::uint8_t>& data, const std::string& path) {
+  if (data.size() != kCatalogueSize) {
+    throw CatalogueDamaged(path, "it holds " + std::to_string(data.size()) + " bytes instead of " +
+                                     std::to_string(kCatalogueSize) + " (" + std::to_string(kStarCount) +
+                                     " records of " + std::to_string(ZIREV::kSize) + " bytes)");
   }
-  ZIREV rec;
-  std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(offset), ZIREV::kSize, rec.bytes.begin());
-  return rec;
+  std::array<ZIREV, kStarCount> stars;
+  for (int k = 0; k < kStarCount; ++k) {
+    ZIREV& rec = stars[static_cast<std::size_t>(k)];
+    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(k) * ZIREV::kSize), ZIREV::kSize,
+                rec.bytes.begin());
+    const std::string wrong = check_star_record(rec, k);
+    if (!wrong.empty()) throw CatalogueDamaged(path, wrong);
+  }
+  return stars;
 }
 
 }  // namespace
 
-ZIREV read_star(const std::string& path, int k) {
-  check_record(k);
-  return record_at(catalogue_bytes(path), k, path);
+std::string check_star_record(const ZIREV& star, int k) {
+  const std::string record = "record " + std::to_string(k) + " (star " + std::to_string(k + 1);
+  const unsigned length = star.bytes[0];
+  if (length == 0 || length > 20)
+    return record + "): its name has " + std::to_string(length) + " characters, not 1..20";
+  bool ascii = true;
+  for (unsigned i = 1; i <= length; ++i) {
+    const std::uint8_t c = star.bytes[i];
+    if (c < 0x20 || c == 0x7F || c == 0xFF) {
+      return record + "): character " + std::to_string(i) + " of its name is not printable (code " + std::to_string(c) +
+             ")";
+    }
+    ascii = ascii && c < 0x7F;
+  }
+  // The name is given where it can be written as it stands.
+  const std::string who = record + (ascii ? ", " + star.RECNAME() : std::string()) + "): ";
+
+  const double ra = star.RECSSW(), dec = star.RECDELTA();
+  const double pm_ra = star.RECMSSW(), pm_dec = star.RECMDELTA(), mag = star.RECGROESZE();
+  constexpr double kFastest = 11.0;  // "/year on the sky
+  if (!(ra >= 0.0 && ra < 24.0)) return who + "right ascension " + value_text(ra) + " h is not 0..24 h";
+  if (!(dec >= -90.0 && dec <= 90.0)) return who + "declination " + value_text(dec) + " degrees is not -90..90";
+  if (!(std::fabs(15.0 * pm_ra * std::cos(RAD(dec))) <= kFastest)) {
+    return who + "proper motion in right ascension " + value_text(pm_ra) + " s/year is beyond 11\"/year on the sky";
+  }
+  if (!(std::fabs(pm_dec) <= kFastest)) {
+    return who + "proper motion in declination " + value_text(pm_dec) + "\"/year is beyond 11\"/year";
+  }
+  if (!(mag >= -2.0 && mag <= 7.0)) return who + "magnitude " + value_text(mag) + " is not -2..7";
+  return {};
 }
 
 std::array<ZIREV, kStarCount> read_catalogue(const std::string& path) {
-  const std::vector<std::uint8_t> data = catalogue_bytes(path);
-  std::array<ZIREV, kStarCount> stars;
-  for (int k = 0; k < kStarCount; ++k) {
-    stars[static_cast<std::size_t>(k)] = record_at(data, k, path);
-  }
-  return stars;
+  return checked_records(catalogue_bytes(path), path);
+}
+
+ZIREV read_star(const std::string& path, int k) {
+  check_record(k);
+  return read_catalogue(path)[static_cast<std::size_t>(k)];
 }
 
 std::optional<FoundStar> find_star(const std::string& path, std::string name) {
   if (name.empty()) return std::nullopt;
   UPCASESTR(name);
-  const std::vector<std::uint8_t> data = catalogue_bytes(path);
+  const std::array<ZIREV, kStarCount> stars = read_catalogue(path);
   for (int k = 0; k < kStarCount; ++k) {
-    ZIREV rec = record_at(data, k, path);
+    const ZIREV& rec = stars[static_cast<std::size_t>(k)];
     if (rec.RECNAME() == name) return FoundStar{k, rec};
   }
   return std::nullopt;

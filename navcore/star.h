@@ -10,7 +10,9 @@
 #include <string>
 
 #include "navcore/document.h"
+#include "navcore/fileio.h"
 #include "navcore/stelvar.h"
+#include "platform/errors.h"
 
 namespace navcore {
 
@@ -62,15 +64,40 @@ void SSW_DELTA_STERN(STELVAR& v, int S, double T);
 // S is not a column 0..7.
 void put_star_values(STELVAR& v, int S, const ZIREV& star);
 
-// Reads record k (0..49) of the catalogue at path. (The file, 2550 bytes, is read whole.)
-// Throws platform::IoError when the file cannot be opened or read (2 when it is missing, the
-// classic number of navcore/fileio.h otherwise) and 100 (disk read error) when it ends before
-// record k is complete. Throws std::out_of_range for k outside 0..49.
-ZIREV read_star(const std::string& path, int k);
+// A star catalogue that is not exactly 50 records of 51 bytes, or holds a record with a value
+// out of its range (see check_star_record). Reported as the classic disk read error (100); the
+// message names the file and what is wrong, reason() the latter alone.
+class CatalogueDamaged : public platform::IoError {
+ public:
+  CatalogueDamaged(const std::string& path, const std::string& reason)
+      : platform::IoError(fileio::kDiskReadError, path + ": disk read error: damaged star catalogue: " + reason),
+        reason_(reason) {}
+  const std::string& reason() const { return reason_; }
 
-// Reads the 50 records of the catalogue in file order (the scan of the planner, the table of the
-// documents program). Errors as read_star; a file of fewer than 50 records is an error.
+ private:
+  std::string reason_;
+};
+
+// The value ranges of a star record: what is wrong with record k (0..49), or an empty text.
+//   RECNAME     1..20 characters, each printable (code page 437 from the blank on, without 0x7F
+//               and 0xFF): a record without a name is no star
+//   RECSSW      right ascension 0 <= value < 24 hours
+//   RECDELTA    declination -90 <= value <= 90 degrees
+//   RECMSSW     proper motion in right ascension: at most 11"/year on the sky
+//               (|15 * value * cos(declination)|), more than the fastest star's 10.4"/year
+//   RECMDELTA   proper motion in declination: at most 11"/year
+//   RECGROESZE  magnitude -2 .. 7 (no star is brighter than Sirius, -1.5; 7 is past what an
+//               eye sees)
+std::string check_star_record(const ZIREV& star, int k);
+
+// The whole catalogue at path, read and checked: exactly 2550 bytes and every record in range.
+// Throws platform::IoError when the file cannot be opened or read (2 when it is missing, the
+// classic number of navcore/fileio.h otherwise) and CatalogueDamaged (100) when it is damaged.
 std::array<ZIREV, kStarCount> read_catalogue(const std::string& path);
+
+// Record k (0..49) of the catalogue at path. The file is read and checked whole, as
+// read_catalogue does, with its errors. Throws std::out_of_range for k outside 0..49.
+ZIREV read_star(const std::string& path, int k);
 
 // A star found by name: its record number 0..49 and the record.
 struct FoundStar {
@@ -81,7 +108,8 @@ struct FoundStar {
 // Looks a star up by name as the compass check does: the name is converted to capitals
 // (UPCASESTR) and compared exactly with RECNAME of the records 0..49, read one after the other;
 // the first equal record is the result. An empty name finds nothing (and reads nothing).
-// Errors as read_star, for the records the search reads.
+// Errors as read_catalogue: a damaged catalogue is refused whole, also when the star is found
+// before the damage.
 std::optional<FoundStar> find_star(const std::string& path, std::string name);
 
 }  // namespace navcore

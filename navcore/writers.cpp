@@ -33,6 +33,18 @@ HMS split_time(double X) {
   return t;
 }
 
+HMS split_time_cut(double X) {
+  const double a = std::fabs(X);
+  if (!(a < 1e9)) return {Int(X), 0, 0};
+  const double seconds = std::floor(a * 3600.0 + 1e-6);
+  HMS t;
+  t.h = std::floor(seconds / 3600.0);
+  t.m = std::floor((seconds - t.h * 3600.0) / 60.0);
+  t.s = seconds - t.h * 3600.0 - t.m * 60.0;
+  if (X < 0) t = {-t.h, -t.m, -t.s};
+  return t;
+}
+
 std::string ZEITAUSGABE_TEXT(double X) {
   HMS t = split_time(X);
   return Str(t.h, 2, 0) + " h " + Str(t.m, 2, 0) + " : " + Str(t.s, 2, 0);

@@ -23,6 +23,16 @@ struct HMS {
 // Notes:    No carry below zero: the parts of a negative time are all negative or zero.
 HMS split_time(double X);
 
+// split_time_cut: a decimal time (hours) into whole hours, minutes and seconds with the seconds
+// cut, not rounded, as the command-line prefill writes a time: 23.9999 h is 23 h 59 min 59 s.
+// Notes:
+//  1. The time is cut to whole seconds after adding a microsecond, so that a decimal time whose
+//     binary form lies just below its value still gives its own second: 12.1 h (12:06:00) is
+//     12 h 6 min 0 s, not 12 h 5 min 59 s.
+//  2. A negative time splits into negative or zero parts, as split_time does; a time beyond
+//     10^9 hours (or not finite) gives h = trunc(X) with zero minutes and seconds.
+HMS split_time_cut(double X);
+
 // ZEITAUSGABE_TEXT: the characters ZEITAUSGABE writes for a time X (decimal hours): h in 2
 // positions, " h ", m in 2 positions, " : ", s in 2 positions (split_time). The writer ends the
 // line after them. Example: 14.75 gives "14 h 45 :  0".

@@ -3,7 +3,6 @@
 #include "graphics/plot_screen.h"
 #include "navcore/datafile.h"
 #include "navcore/letters.h"
-#include "navcore/params.h"
 #include "print/kopf.h"
 #include "print/sights.h"
 #include "print/steldruk.h"
@@ -13,6 +12,7 @@
 #include "rivaz/sight_list.h"
 #include "uikit/datendatei.h"
 #include "uikit/maske.h"
+#include "uikit/parameters.h"
 #include "uikit/reading.h"
 #include "uikit/voyage.h"
 #include "uikit/zeichnen.h"
@@ -71,7 +71,7 @@ void start_sequence(Rivaz& r, const std::vector<std::string>& words) {
   uikit::TEST_DATENDATEI(r.kit, kLetter, v.DATEINAME);
 
   const platform::DateTime now = r.m.now();
-  navcore::FILL_RECORD(v, words, {now.year, now.month, now.day}, v.READDISK, v.FBK_STR, v.FB);
+  uikit::take_parameters(r.kit, v, words, {now.year, now.month, now.day});
   r.st.SPERR_5 = v.READDISK == 2;
   v.WT.fill(10.0);
   v.LT.fill(10.0);
@@ -208,11 +208,15 @@ void print_command(Rivaz& r) {
 }
 
 void NEUE_DATENEINGABE(Rivaz& r) {
+  std::string warning;
   try {
-    navcore::write_next_document(r.v.DATEINAME, r.v, [&r](navcore::EINGABE& rec) { fill_sun_document(r.v, rec); });
+    warning =
+        navcore::write_next_document(r.v.DATEINAME, r.v, [&r](navcore::EINGABE& rec) { fill_sun_document(r.v, rec); });
   } catch (const navcore::DataFileDamaged& e) {
     uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
   }
+  // The document is stored; a directory that would not flush is said, and the run ends as usual.
+  if (!warning.empty()) uikit::write_warning(r.kit, warning);
 }
 
 void end_of_run(Rivaz& r) {

@@ -58,7 +58,8 @@ void print_command(Rivaz& r);
 
 // NEUE_DATENEINGABE: the run stored as the next document of "SONNEDAT.DAT" (the ring step with
 // the sun document's cells). A data file damaged since the start is announced and left as it
-// is, and the program ends.
+// is, and the program ends. A document stored whose directory could not be flushed is announced
+// as a warning (uikit::write_warning), and the run goes on to its end.
 void NEUE_DATENEINGABE(Rivaz& r);
 
 // The end: the whole screen in grey on black, cleared.

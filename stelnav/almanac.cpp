@@ -1,8 +1,10 @@
 #include "stelnav/almanac.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
@@ -827,9 +829,26 @@ std::string usage() {
          "  --help     this text\n"
          "  --version  the program's name and version\n"
          "\n"
-         "Exit codes: 0 done, 2 a bad command line (also an unknown star or no catalogue),\n"
-         "100 a damaged catalogue.\n";
+         "Exit codes: 0 done, 1 the output cannot be written, 2 a bad command line (also an\n"
+         "unknown star or no catalogue), 100 a damaged catalogue.\n";
 }
+
+namespace {
+
+// Writes the answer and makes sure it arrived: a write error (a full disk, a closed pipe) is the
+// exit code 1 with its message, not a silent success.
+int answer(std::ostream& out, std::ostream& err, const std::string& text) {
+  errno = 0;
+  out << text;
+  out.flush();
+  if (out) return 0;
+  const int e = errno;
+  err << "stelnav: the output cannot be written" << (e != 0 ? std::string(": ") + std::strerror(e) : std::string())
+      << '\n';
+  return 1;
+}
+
+}  // namespace
 
 int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, const std::string& datadir) {
   bool as_json = false;
@@ -851,14 +870,8 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
         }
       }
       if (valued) continue;
-      if (word == "--help") {
-        out << usage();
-        return 0;
-      }
-      if (word == "--version") {
-        out << "stelnav " << STELNAV_VERSION << '\n';
-        return 0;
-      }
+      if (word == "--help") return answer(out, err, usage());
+      if (word == "--version") return answer(out, err, std::string("stelnav ") + STELNAV_VERSION + "\n");
       if (word == "--json") {
         as_json = true;
       } else if (word.size() > 1 && word[0] == '-' && word[1] == '-') {
@@ -870,8 +883,7 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     if (w.empty()) refuse("no command (see stelnav --help)");
     if (w[0] == "plan") {
       const PlanRun p = run_plan(w, plan_options, datadir);
-      out << (as_json ? plan_json(p) : plan_table(p));
-      return 0;
+      return answer(out, err, as_json ? plan_json(p) : plan_table(p));
     }
     if (!plan_options.empty()) refuse("option " + plan_options.front().first + " is an option of plan only");
     const Command commands[] = {
@@ -881,8 +893,7 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     for (const Command& c : commands) {
       if (w[0] == c.word) {
         const Result r = c.run(w, datadir);
-        out << (as_json ? json(r) : table(r));
-        return 0;
+        return answer(out, err, as_json ? json(r) : table(r));
       }
     }
     refuse("unknown command '" + w[0] + "' (see stelnav --help)");

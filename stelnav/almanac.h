@@ -45,10 +45,11 @@ struct Result {
 // as one line. The star catalogue OPTSTERN.DAT is taken from the current directory, else from
 // `datadir`.
 //
-// Returns the exit code: 0 done; 2 a bad command line (unknown command or option, a missing or
+// Returns the exit code: 0 done; 1 the answer could not be written to `out` (a full disk, a
+// closed pipe: the message goes to `err`); 2 a bad command line (unknown command or option, a missing or
 // extra argument, a date, time or angle that does not read or lies out of range, an unknown
-// star, no catalogue); for a catalogue that cannot be read to the end, the classic run-time error
-// number of the failed read (100).
+// star, no catalogue); for a damaged catalogue (navcore::read_catalogue), or one that cannot be
+// read, the classic run-time error number of the failure (100 for the damage).
 int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
         const std::string& datadir = installed_data_dir());
 

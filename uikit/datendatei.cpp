@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "navcore/datafile.h"
+#include "navcore/star.h"
 #include "platform/errors.h"
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
@@ -66,11 +67,14 @@ std::vector<std::string> wrapped(std::string_view text, std::size_t width) {
 
 }  // namespace
 
-void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what) {
-  // The reason without the file's name in front, which the first line gives.
-  const std::string prefix = std::string(DATEINAME) + " is damaged: ";
-  if (what.substr(0, prefix.size()) == prefix) what.remove_prefix(prefix.size());
-  std::vector<NoticeLine> lines = {{6, "The file of data :   " + std::string(DATEINAME) + "   is damaged:"}};
+void write_warning(Kit& k, std::string_view warning) { ERROR_WIND(k, " " + std::string(warning) + " ", true); }
+
+namespace {
+
+// The notice of a damaged file: the heading, what is wrong (on up to two lines), that the file is
+// left as it is; then, after Return, the end of the program with exit code 1.
+[[noreturn]] void damaged_file(Kit& k, const std::string& heading, std::string_view what) {
+  std::vector<NoticeLine> lines = {{6, heading}};
   int row = 8;
   for (auto& part : wrapped(what, kTextWidth)) {
     if (row > 9) break;
@@ -80,6 +84,15 @@ void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what
   lines.emplace_back(14, "...........please press RETURN ! .................");
   notice(k, lines);
   end_program(k);
+}
+
+}  // namespace
+
+void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what) {
+  // The reason without the file's name in front, which the first line gives.
+  const std::string prefix = std::string(DATEINAME) + " is damaged: ";
+  if (what.substr(0, prefix.size()) == prefix) what.remove_prefix(prefix.size());
+  damaged_file(k, "The file of data :   " + std::string(DATEINAME) + "   is damaged:", what);
 }
 
 void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
@@ -94,7 +107,8 @@ void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
                                  {14, "...........please press RETURN ! ................."},
                              });
       if (saved) k.scr.RESTOREWINDOW(*saved);
-      navcore::create_data_file(DATEINAME);
+      const std::string warning = navcore::create_data_file(DATEINAME);
+      if (!warning.empty()) write_warning(k, warning);
     } else {
       // A damaged file is reported here, before anything reads past its end or writes to it.
       navcore::EINGABE latest;
@@ -113,6 +127,12 @@ void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
                   {11, "Quite the program !       Please press RETURN "},
               });
     end_program(k);
+  }
+  // Every record of the catalogue in its ranges, before a program computes a star place from it.
+  try {
+    navcore::read_catalogue(std::string(kCatalogue));
+  } catch (const navcore::CatalogueDamaged& e) {
+    damaged_file(k, "The datei :    OPTSTERN.DAT   is damaged:", e.reason());
   }
   k.scr.GOTOXY(75, 23);
   k.scr.WRITE(" OK");

@@ -16,10 +16,18 @@ namespace uikit {
 // Return, the program ends with exit code 1; the file is not touched. Other letters leave
 // DATEINAME unchanged and skip the data file.
 // For every letter: when the star catalogue "OPTSTERN.DAT" cannot be opened, the notice says so
-// and, after Return, the program ends with exit code 1 on a cleared screen. Otherwise " OK" is
-// written at column 75, row 23.
+// and, after Return, the program ends with exit code 1 on a cleared screen. A catalogue that is
+// damaged (not 50 records of 51 bytes, or a value out of its range: navcore::read_catalogue) is
+// announced with what is wrong and ends the program the same way; it is not touched. Otherwise
+// " OK" is written at column 75, row 23.
 // Files are those of the current directory. Other file failures raise platform::IoError.
 void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME);
+
+// The notice of a write that is done but not yet safe on the disk (the warning of
+// navcore::fileio::replace_file, such as "SONNEDAT.DAT is stored; its directory was not flushed:
+// Input/output error") in the red notice box, closed with Esc or the right button. The program
+// then goes on: the document is stored.
+void write_warning(Kit& k, std::string_view warning);
 
 // The notice of a damaged data file (DATEINAME and what is wrong), then, after Return, the end
 // of the program with exit code 1 on a cleared screen (platform::Halt).

@@ -6,9 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 #include "navcore/real48.h"
 #include "tests/support/temp_dir.h"
@@ -456,6 +460,185 @@ TEST_F(DataFile, AKillAtAnyPointOfTheWriteLeavesOneWholeRing) {
     EXPECT_EQ(marks(file_bytes(file)), std::vector<int>{(next.LFD)});
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
   }
+}
+
+// The directory could not be flushed after the rename (an I/O error, or a directory without read
+// permission): the program used to end with a run-time error although the new document was
+// stored. Now the write is done and reports a warning.
+TEST_F(DataFile, ADirectoryThatCannotBeFlushedIsAWarningAfterTheDocumentIsStored) {
+  WriteHooks hooks;
+  hooks.sync_dir = [](int) {
+    errno = EIO;
+    return -1;
+  };
+  const std::string created = navcore::create_data_file(file, &hooks);
+  EXPECT_EQ(created, file.string() + " is stored; its directory was not flushed: Input/output error");
+  EXPECT_EQ(marks(file_bytes(file)), std::vector<int>{0});
+
+  STELVAR v = voyage(9.5);
+  v.LFD = navcore::find_latest_document(file, v.EINGABEDATEN);
+  const std::string warning = navcore::write_next_document(file, v, {}, &hooks);
+  EXPECT_EQ(warning, file.string() + " is stored; its directory was not flushed: Input/output error");
+  EXPECT_EQ(marks(file_bytes(file)), std::vector<int>{1});
+  EXPECT_EQ(real_at(file_bytes(file), 1, 24), 9.5);
+  EXPECT_EQ(v.LFD, 1);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+
+  // A file system that cannot flush a directory at all is no warning.
+  hooks.sync_dir = [](int) {
+    errno = EINVAL;
+    return -1;
+  };
+  EXPECT_EQ(navcore::write_next_document(file, v, {}, &hooks), "");
+  EXPECT_EQ(navcore::write_next_document(file, v, {}), "");
+  EXPECT_EQ(marks(file_bytes(file)), std::vector<int>{3});
+}
+
+TEST_F(DataFile, ADirectoryWithoutReadPermissionStoresTheDocumentWithAWarning) {
+  STELVAR v = started();
+  ::chmod(dir.path().c_str(), 0300);  // names can be made and renamed, the directory not opened
+  where_permissions_bind(dir.path(), [&] {
+    int failed = 0;
+    try {
+      const std::string warning = navcore::write_next_document(file, v, {});
+      failed += warning == file.string() + " is stored; its directory was not flushed: Permission denied" ? 0 : 1;
+    } catch (...) {
+      ++failed;
+    }
+    failed += marks(file_bytes(file)) == std::vector<int>{1} ? 0 : 1;
+    return failed;
+  });
+  ::chmod(dir.path().c_str(), 0700);
+  EXPECT_EQ(marks(file_bytes(file)), std::vector<int>{1});
+}
+
+// Two programs storing at once: both read the same ring, and the one that renamed last put its
+// ring over the other's, whose document was lost. The ring step now runs under the lock of the
+// file. Here the first writer stops inside its write (the new file written, not yet renamed)
+// while the second one starts: the second must wait, then store its document after the first.
+TEST_F(DataFile, ASecondWriterWaitsForTheFirstAndStoresItsDocumentAsTheNext) {
+  STELVAR v = started();
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t second = ::fork();
+  ASSERT_GE(second, 0);
+  if (second == 0) {
+    ::close(go[1]);
+    char c = 0;
+    if (::read(go[0], &c, 1) != 1) ::_exit(3);
+    STELVAR mine = voyage(10.0);
+    mine.LFD = 0;
+    try {
+      navcore::write_next_document(file, mine, {});
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  ::close(go[0]);
+  WriteHooks hooks;
+  hooks.at_step = [&](WriteStep s) {
+    if (s != WriteStep::TempWritten) return;
+    EXPECT_EQ(::write(go[1], "g", 1), 1);                         // the second writer starts
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // and would finish meanwhile
+  };
+  v.ORTSZEIT = 9.0;
+  navcore::write_next_document(file, v, {}, &hooks);
+  ::close(go[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(second, &status, 0), second);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  const auto image = file_bytes(file);
+  EXPECT_EQ(marks(image), std::vector<int>{2});
+  EXPECT_EQ(real_at(image, 1, 24), 9.0) << "the first writer's document";
+  EXPECT_EQ(real_at(image, 2, 24), 10.0) << "the second writer's document, after it";
+  EXPECT_EQ(mark_of(image, 1), 0);
+}
+
+// The race itself, as two programs quitting at the same moment run it: two processes released
+// together, 300 times. Every trial must leave both documents in the ring.
+TEST_F(DataFile, TwoWritersAtOnceLoseNoDocumentIn300Trials) {
+  navcore::create_data_file(file);
+  constexpr int kTrials = 300;
+  int lost = 0, failed = 0;
+  int latest = 0;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t child[2];
+    for (int w = 0; w < 2; ++w) {
+      child[w] = ::fork();
+      ASSERT_GE(child[w], 0);
+      if (child[w] == 0) {
+        ::close(go[1]);
+        char c = 0;
+        if (::read(go[0], &c, 1) != 0) ::_exit(3);  // released when the pipe closes
+        STELVAR mine = voyage(trial * 2 + w);
+        try {
+          mine.LFD = navcore::find_latest_document(file, mine.EINGABEDATEN);
+          navcore::write_next_document(file, mine, {});
+        } catch (...) {
+          ::_exit(2);
+        }
+        ::_exit(0);
+      }
+    }
+    ::close(go[0]);
+    ::close(go[1]);  // both writers go
+    for (pid_t c : child) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(c, &status, 0), c);
+      failed += !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const auto image = file_bytes(file);
+    const std::vector<int> m = marks(image);
+    ASSERT_EQ(m.size(), 1u);
+    // Both documents are in the ring: the mark moved by two, over the two times of the trial.
+    const int a = (latest + 1) % 8, b = (latest + 2) % 8;
+    const double t1 = real_at(image, a, 24), t2 = real_at(image, b, 24);
+    const bool both = m[0] == b && std::min(t1, t2) == trial * 2 && std::max(t1, t2) == trial * 2 + 1;
+    lost += both ? 0 : 1;
+    latest = m[0];
+  }
+  std::printf("two writers at once: %d trials, %d with a document lost, %d writers failed\n", kTrials, lost, failed);
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(failed, 0);
+}
+
+TEST_F(DataFile, AWriterThatCannotGetTheLockInTimeWritesNothing) {
+  STELVAR v = started();
+  const auto before = file_bytes(file);
+  // Another program holds the lock (a second open of the lock file is another holder, also in
+  // this process).
+  const navcore::fileio::FileLock held = navcore::fileio::lock_beside(file);
+  WriteHooks hooks;
+  hooks.lock_wait = std::chrono::milliseconds(200);
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    navcore::write_next_document(file, v, {}, &hooks);
+    ADD_FAILURE() << "no error";
+  } catch (const platform::IoError& e) {
+    EXPECT_EQ(e.number(), 101);
+    EXPECT_NE(std::string(e.what()).find("another program has been writing it for more than 0.2 s"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  EXPECT_EQ(file_bytes(file), before);
+  EXPECT_EQ(v.LFD, 0);
+}
+
+// A program that found the data file missing shows its notice and waits for Return; meanwhile
+// another program may create the file and store a document in it. The creation then leaves the
+// file as it is instead of wiping the document.
+TEST_F(DataFile, CreatingAFileThatAnotherProgramMadeMeanwhileKeepsIt) {
+  EXPECT_TRUE(navcore::data_file_missing(file));
+  STELVAR other = started();
+  navcore::write_next_document(file, other, {});
+  const auto before = file_bytes(file);
+  EXPECT_EQ(navcore::create_data_file(file), "");
+  EXPECT_EQ(file_bytes(file), before);
 }
 
 }  // namespace

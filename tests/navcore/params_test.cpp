@@ -131,12 +131,87 @@ TEST_F(FillRecord, NumberTextsThatDoNotConvertGiveTheTinyValue) {
   EXPECT_EQ(v.ZAHL[4], 0.0000001);
 }
 
-TEST_F(FillRecord, TimeSecondsAreRoundedNotCutFromTheBinaryFraction) {
-  // 12.1 h is 12:06:00; its binary value lies just below, and cutting would show 12 h 5 : 59.
+TEST_F(FillRecord, TimeSecondsAreCutFromTheDecimalValueNotFromItsBinaryForm) {
+  // 12.1 h is 12:06:00; its binary value lies just below, and cutting that would show 12 h 5 : 59.
   fill({"Z=12.1", "S"});
   EXPECT_EQ(v.STELO_EING[3], "12");
   EXPECT_EQ(v.STELO_EING[4], " 6");
   EXPECT_EQ(v.STELO_EING[5], " 0");
+}
+
+// Values that do not fit their field or lie out of range were cut to the field's width and
+// taken (B=123 showed as 12 degrees N, Z=100 as 10 h): now the word is refused, and with it the
+// parameters, so that the latest document is loaded instead.
+TEST_F(FillRecord, AValueOutOfItsRangeRefusesTheParameters) {
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<std::string> refused;  // the words named, in slot order
+    const char* rule;                  // the rule of the first one
+  };
+  const Case cases[] = {
+      {{"B=123", "S"}, {"B=123"}, "latitude -90 < B < 90"},
+      {{"Z=100", "S"}, {"Z=100"}, "time 0 <= Z < 24 h"},
+      {{"L=1234", "S"}, {"L=1234"}, "longitude -180 < L < 180"},
+      {{"Z=1e308", "S"}, {"Z=1e308"}, "time 0 <= Z < 24 h"},
+      {{"B=-1e300", "S"}, {"B=-1e300"}, "latitude -90 < B < 90"},
+      {{"Z=1e400", "S"}, {"Z=1e400"}, "time 0 <= Z < 24 h"},  // beyond the range of a real
+      {{"Z=24", "S"}, {"Z=24"}, "time 0 <= Z < 24 h"},
+      {{"Z=-0.5", "S"}, {"Z=-0.5"}, "time 0 <= Z < 24 h"},
+      {{"B=90", "S"}, {"B=90"}, "latitude -90 < B < 90"},
+      {{"B=-89.999999", "S"}, {"B=-89.999999"}, "latitude -90 < B < 90"},  // 90 degrees at 0.01'
+      {{"L=-180", "S"}, {"L=-180"}, "longitude -180 < L < 180"},
+      {{"V=36", "S"}, {"V=36"}, "speed 0 <= V <= 35 kt"},
+      {{"V=-1", "S"}, {"V=-1"}, "speed 0 <= V <= 35 kt"},
+      {{"K=361", "S"}, {"K=361"}, "course 0 <= K <= 360"},
+      {{"K=-0.1", "S"}, {"K=-0.1"}, "course 0 <= K <= 360"},
+      // A refused value refuses the parameters also when the last word is valid.
+      {{"b:123", "Z=12", "S"}, {"b:123"}, "latitude -90 < B < 90"},
+      {{"Z=12", "L=200", "B=95", "V=1", "S"}, {"B=95", "L=200"}, "latitude -90 < B < 90"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    v = STELVAR{};
+    const auto refused = navcore::FILL_RECORD(v, c.words, {1995, 2, 3}, READDISK, FBK_STR, FB, dir.path());
+    EXPECT_EQ(READDISK, 1);
+    ASSERT_EQ(refused.size(), c.refused.size());
+    for (std::size_t i = 0; i < refused.size(); ++i) EXPECT_EQ(refused[i].word, c.refused[i]);
+    EXPECT_EQ(refused[0].rule, c.rule);
+    EXPECT_EQ(v.STELO_EING[3], "") << "the mask is left to the document";
+    EXPECT_EQ(v.ZAHL[1], 0.0);
+    EXPECT_EQ(v.STELO_EING[14], "10.0") << "the configuration is read in every case";
+  }
+}
+
+TEST_F(FillRecord, ValuesAtTheEndsOfTheirRangesAreTakenAsTheyAre) {
+  struct Case {
+    std::string word;
+    std::size_t field;  // first mask field (0-based) of the value
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"Z=0", 3, {" 0", " 0", " 0"}},
+      // The seconds are cut, so the last second of the day stays in the day.
+      {"Z=23.9999", 3, {"23", "59", "59"}},
+      {"Z=23.99999999", 3, {"23", "59", "59"}},
+      {"Z=7.75", 3, {" 7", "45", " 0"}},
+      {"B=89.99", 6, {"89", "59.40", "N"}},
+      // Minutes that reach 60.00 at the mask's 0.01' are carried into the degrees.
+      {"B=54.99999", 6, {"55", " 0.00", "N"}},
+      {"B=-0.5", 6, {" 0", "30.00", "S"}},
+      {"L=-179.999", 9, {"179", "59.94", "W"}},
+      {"L=179.9999", 9, {"179", "59.99", "E"}},
+      {"V=35", 12, {"35.0"}},
+      {"V=0", 12, {"0.0"}},
+      {"K=360", 13, {"360.0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    v = STELVAR{};
+    const auto refused = navcore::FILL_RECORD(v, {c.word, "S"}, {1995, 2, 3}, READDISK, FBK_STR, FB, dir.path());
+    EXPECT_TRUE(refused.empty());
+    EXPECT_EQ(READDISK, 2);
+    for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(v.STELO_EING[c.field + i], c.texts[i]) << i;
+  }
 }
 
 TEST_F(FillRecord, HeightOfEyeFromTheConfigurationInEveryMode) {

@@ -26,6 +26,29 @@ TEST(Writers, TimeTextWithTheCarriesOfTheSeconds) {
   }
 }
 
+TEST(Writers, TimeSplitWithTheSecondsCut) {
+  struct Case {
+    double x;
+    double h, m, s;
+  };
+  const Case cases[] = {
+      {23.9999, 23, 59, 59},  // 23:59:59.64 stays in the day
+      {23.0 + 59.0 / 60.0 + 59.6 / 3600.0, 23, 59, 59},
+      {12.1, 12, 6, 0},  // just below 12.1 in binary
+      {7.0 + 30.0 / 60.0 + 0.999 / 3600.0, 7, 30, 0},
+      {0.0, 0, 0, 0},
+      {-1.5, -1, -30, 0},    // negative times split with negative parts
+      {1e300, 1e300, 0, 0},  // no overflow for a wild value
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    const navcore::HMS t = navcore::split_time_cut(c.x);
+    EXPECT_EQ(t.h, c.h);
+    EXPECT_EQ(t.m, c.m);
+    EXPECT_EQ(t.s, c.s);
+  }
+}
+
 TEST(Writers, AngleTextMagnitudeWithTheMinutesCarriedIntoTheDegrees) {
   struct Case {
     double x;

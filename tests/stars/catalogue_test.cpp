@@ -136,11 +136,22 @@ class CatalogueFiles : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // A file of the first `bytes` bytes of the generated catalogue (bytes may exceed its size only
-  // by whole records appended by `extra`).
-  std::string truncated_copy(std::size_t bytes, const std::vector<ZIREV>& extra = {}) {
+  // by whole records appended by `extra`), with the bytes `tail` after them.
+  std::string truncated_copy(std::size_t bytes, const std::vector<ZIREV>& extra = {},
+                             const std::vector<unsigned char>& tail = {}) {
     auto raw = file_bytes(catalogue_path());
     raw.resize(bytes);
     for (const auto& r : extra) raw.insert(raw.end(), r.bytes.begin(), r.bytes.end());
+    raw.insert(raw.end(), tail.begin(), tail.end());
+    return write(raw);
+  }
+  // The generated catalogue with some records replaced: {record number, record}.
+  std::string catalogue_with(const std::vector<std::pair<int, ZIREV>>& records) {
+    auto raw = file_bytes(catalogue_path());
+    for (const auto& [k, r] : records) std::copy(r.bytes.begin(), r.bytes.end(), raw.begin() + k * 51);
+    return write(raw);
+  }
+  std::string write(const std::vector<unsigned char>& raw) {
     const std::string path = (dir_ / "OPTSTERN.DAT").string();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(raw.data()), static_cast<std::streamsize>(raw.size()));
@@ -168,30 +179,99 @@ TEST_F(CatalogueFiles, MissingFileIsFileNotFound) {
   expect_io_error([&] { navcore::find_star(path, "VEGA"); }, 2, path);
 }
 
-TEST_F(CatalogueFiles, ShortFileIsDiskReadErrorAtTheFirstMissingRecord) {
-  struct Case {
-    std::size_t bytes;
-    int last_readable;  // -1: none
-  };
-  const Case cases[] = {{0, -1}, {50, -1}, {49 * 51, 48}, {50 * 51 - 1, 48}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE("file of " + std::to_string(c.bytes) + " bytes");
-    const std::string path = truncated_copy(c.bytes);
-    if (c.last_readable >= 0) {
-      EXPECT_NO_THROW(navcore::read_star(path, c.last_readable));
+// A catalogue cut short was read up to its end, and one with bytes appended was taken: every
+// reader now refuses a file that is not exactly 50 records of 51 bytes, also for a star that
+// lies before the damage.
+TEST_F(CatalogueFiles, AFileOfAnyOtherSizeIsADamagedCatalogueForEveryReader) {
+  const std::size_t sizes[] = {0, 50, 47 * 51, 49 * 51, 50 * 51 - 1, 50 * 51 + 1, 52 * 51};
+  for (const std::size_t size : sizes) {
+    SCOPED_TRACE("file of " + std::to_string(size) + " bytes");
+    const std::string path = size <= 50 * 51
+                                 ? truncated_copy(size)
+                                 : truncated_copy(50 * 51, {}, std::vector<unsigned char>(size - 50 * 51, 0));
+    const std::string what = "it holds " + std::to_string(size) + " bytes instead of 2550 (50 records of 51 bytes)";
+    expect_io_error([&] { navcore::read_star(path, 0); }, 100, what);
+    expect_io_error([&] { navcore::read_catalogue(path); }, 100, what);
+    expect_io_error([&] { navcore::find_star(path, "ACHERNAR"); }, 100, "OPTSTERN.DAT: disk read error");
+    try {
+      navcore::read_catalogue(path);
+    } catch (const navcore::CatalogueDamaged& e) {
+      EXPECT_EQ(e.reason(), what);
     }
-    expect_io_error([&] { navcore::read_star(path, c.last_readable + 1); }, 100, "OPTSTERN.DAT");
-    expect_io_error([&] { navcore::read_star(path, 49); }, 100, "record 49");
-    expect_io_error([&] { navcore::read_catalogue(path); }, 100, "OPTSTERN.DAT");
   }
 }
 
 TEST_F(CatalogueFiles, RecordNumbersOutsideTheCatalogueAreRefused) {
-  // A longer file still has only records 0..49 for the programs.
-  const std::string path = truncated_copy(50 * 51, {ZIREV{}, ZIREV{}});
+  const std::string path = truncated_copy(50 * 51);
   EXPECT_THROW(navcore::read_star(path, 50), std::out_of_range);
   EXPECT_THROW(navcore::read_star(path, -1), std::out_of_range);
-  EXPECT_NO_THROW(navcore::read_catalogue(path));
+  EXPECT_NO_THROW(navcore::read_star(path, 49));
+}
+
+// Values out of their ranges gave wrong star places with no word (a declination of 200 degrees
+// was computed with): every record is checked, and a bad value names its record and field.
+TEST_F(CatalogueFiles, AValueOutOfItsRangeIsADamagedCatalogue) {
+  struct Case {
+    const char* what;
+    void (*damage)(ZIREV&);
+    const char* reason;  // empty: the value is taken
+  };
+  const Case cases[] = {
+      {"declination 200", [](ZIREV& r) { r.set_RECDELTA(200); }, "declination 200.00 degrees is not -90..90"},
+      {"declination -90.01", [](ZIREV& r) { r.set_RECDELTA(-90.01); }, "declination -90.01 degrees is not -90..90"},
+      {"declination 90", [](ZIREV& r) { r.set_RECDELTA(90); }, ""},
+      {"right ascension 24", [](ZIREV& r) { r.set_RECSSW(24); }, "right ascension 24.00 h is not 0..24 h"},
+      {"right ascension -0.5", [](ZIREV& r) { r.set_RECSSW(-0.5); }, "right ascension -0.50 h is not 0..24 h"},
+      {"right ascension 1e30", [](ZIREV& r) { r.set_RECSSW(1e30); }, "right ascension 1.00000E+30 h is not"},
+      {"right ascension 0", [](ZIREV& r) { r.set_RECSSW(0); }, ""},
+      {"right ascension 23.99", [](ZIREV& r) { r.set_RECSSW(23.99); }, ""},
+      // 1 s/year of right ascension is 15"/year on the equator, 0.2"/year beside the pole.
+      {"RA motion on the equator",
+       [](ZIREV& r) {
+         r.set_RECDELTA(0);
+         r.set_RECMSSW(1);
+       },
+       "proper motion in right ascension 1.00 s/year is beyond 11\"/year on the sky"},
+      {"RA motion near the pole",
+       [](ZIREV& r) {
+         r.set_RECDELTA(89.26);
+         r.set_RECMSSW(1);
+       },
+       ""},
+      {"declination motion 12", [](ZIREV& r) { r.set_RECMDELTA(-12); }, "proper motion in declination -12.00\"/year"},
+      {"declination motion 10.3", [](ZIREV& r) { r.set_RECMDELTA(10.3); }, ""},
+      {"magnitude 8", [](ZIREV& r) { r.set_RECGROESZE(8); }, "magnitude 8.00 is not -2..7"},
+      {"magnitude -3", [](ZIREV& r) { r.set_RECGROESZE(-3); }, "magnitude -3.00 is not -2..7"},
+      {"magnitude -1.46", [](ZIREV& r) { r.set_RECGROESZE(-1.46); }, ""},
+      {"no name", [](ZIREV& r) { r.bytes[0] = 0; }, "its name has 0 characters, not 1..20"},
+      {"name length 21", [](ZIREV& r) { r.bytes[0] = 21; }, "its name has 21 characters, not 1..20"},
+      {"control code in the name", [](ZIREV& r) { r.bytes[2] = 0x07; },
+       "character 2 of its name is not printable (code 7)"},
+      {"0xFF in the name", [](ZIREV& r) { r.bytes[1] = 0xFF; }, "character 1 of its name is not printable (code 255)"},
+      {"a zeroed record", [](ZIREV& r) { r.bytes.fill(0); }, "its name has 0 characters"},
+  };
+  const auto whole = navcore::read_catalogue(catalogue_path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZIREV bad = whole[7];
+    c.damage(bad);
+    const std::string path = catalogue_with({{7, bad}});
+    if (c.reason[0] == '\0') {
+      EXPECT_NO_THROW(navcore::read_catalogue(path));
+      EXPECT_EQ(navcore::check_star_record(bad, 7), "");
+      continue;
+    }
+    const std::string record = "record 7 (star 8";
+    expect_io_error([&] { navcore::read_catalogue(path); }, 100, c.reason);
+    expect_io_error([&] { navcore::find_star(path, whole[0].RECNAME()); }, 100, record);
+    expect_io_error([&] { navcore::read_star(path, 0); }, 100, record);
+    EXPECT_NE(navcore::check_star_record(bad, 7).find(c.reason), std::string::npos);
+  }
+  // The record's name is given with the reason when it can be written.
+  ZIREV named = whole[7];
+  named.set_RECDELTA(200);
+  EXPECT_EQ(navcore::check_star_record(named, 7),
+            "record 7 (star 8, " + named.RECNAME() + "): declination 200.00 degrees is not -90..90");
 }
 
 TEST(StarLookUp, TypedNameInAnyCaseFindsItsRecord) {
@@ -233,20 +313,19 @@ TEST(StarLookUp, TypedNameInAnyCaseFindsItsRecord) {
 }
 
 TEST_F(CatalogueFiles, LookUpStopsAtTheFirstMatch) {
-  // Records 0..9 of the catalogue, then two records both named TWIN, then the rest is missing.
-  ZIREV a;
+  // Records 10 and 11 of the catalogue replaced by two records both named TWIN.
+  ZIREV a = navcore::read_star(catalogue_path(), 10);
   a.set_RECNAME("TWIN");
   a.set_RECSSW(1.0);
   ZIREV b = a;
   b.set_RECSSW(2.0);
-  const std::string path = truncated_copy(10 * 51, {a, b});
+  const std::string path = catalogue_with({{10, a}, {11, b}});
   const auto found = navcore::find_star(path, "twin");
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->number, 10);
   EXPECT_EQ(found->record.RECSSW(), 1.0);
-  // A name before the end of the short file is found; one that is not there reads past the end.
   EXPECT_TRUE(navcore::find_star(path, "ACHERNAR").has_value());
-  expect_io_error([&] { navcore::find_star(path, "VEGA"); }, 100, "record 12");
+  EXPECT_TRUE(navcore::find_star(path, "VEGA").has_value());
 }
 
 TEST(StarLookUp, PutsTheCatalogueValuesIntoTheColumn) {

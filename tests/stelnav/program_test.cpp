@@ -160,4 +160,62 @@ TEST(StelnavProgram, AnInstallIntoAnotherPrefixFindsItsCatalogueAndSoDoesAMovedO
                        almanac::installed_data_dir() + "\n");
 }
 
+// A catalogue with a value out of its range gave wrong star places with exit 0, and one with bytes
+// appended was taken: both are damaged catalogues now, exit 100 with one line.
+TEST(StelnavProgram, ACatalogueWithAValueOutOfRangeOrBytesAppendedIsDamaged) {
+  const std::string built = test_support::read_file(STELNAV_BINARY_DIR "/data/OPTSTERN.DAT");
+  ASSERT_EQ(built.size(), 50u * navcore::ZIREV::kSize);
+  navcore::ZIREV first;
+  std::copy(built.begin(), built.begin() + navcore::ZIREV::kSize, first.bytes.begin());
+  navcore::ZIREV wild = first;
+  wild.set_RECDELTA(200);
+  std::string out_of_range = built;
+  std::copy(wild.bytes.begin(), wild.bytes.end(), out_of_range.begin());
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"declination 200", out_of_range, "declination 200.00 degrees is not -90..90"},
+      {"a byte appended", built + "x", "it holds 2551 bytes instead of 2550"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir here;
+    test_support::write_file(here.file("OPTSTERN.DAT"), c.bytes);
+    const ProgramRun r =
+        test_support::run_program("stelnav/stelnav", {"star", first.RECNAME(), "2024-01-01", "0"}, here);
+    EXPECT_EQ(r.exit_code, 100);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("stelnav: OPTSTERN.DAT: disk read error: damaged star catalogue: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
+// An answer that could not be written (standard output on a full disk) ended with exit 0: every
+// command now ends with exit 1 and says why.
+TEST(StelnavProgram, AnOutputThatCannotBeWrittenIsExitOne) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"sun", "2024-06-21", "12:00:00", "51.5", "-0.1"},
+      {"star", "sirius", "2024-12-24", "18:30:00"},
+      {"moon", "2031-11-02", "21.75", "--json"},
+      {"planet", "venus", "2024-01-01", "1"},
+      {"compass-body", "mars", "2045-01-17", "0.5"},
+      {"altaz", "0", "20", "45", "-30"},
+      {"--help"},
+      {"--version"},
+  };
+  for (const auto& w : lines) {
+    SCOPED_TRACE(w[0]);
+    TempDir here;
+    test_support::write_file(here.file("OPTSTERN.DAT"),
+                             test_support::read_file(STELNAV_BINARY_DIR "/data/OPTSTERN.DAT"));
+    const ProgramRun r = test_support::run_program("stelnav/stelnav", w, here, "", "/dev/full");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "stelnav: the output cannot be written: No space left on device\n");
+  }
+}
+
 }  // namespace

@@ -34,7 +34,8 @@ int wait_for(pid_t pid) {
 }
 
 ProgramRun run(const std::string& program, std::vector<std::string> words, const std::string& cwd,
-               const std::string& stdin_file, const std::string& out_file, const std::string& err_file) {
+               const std::string& stdin_file, const std::string& out_file, const std::string& err_file,
+               bool read_out = true) {
   std::vector<std::string> args{program};
   args.insert(args.end(), words.begin(), words.end());
   posix_spawn_file_actions_t actions;
@@ -51,7 +52,7 @@ ProgramRun run(const std::string& program, std::vector<std::string> words, const
     return r;
   }
   r.exit_code = wait_for(pid);
-  r.out = read_file(out_file);
+  if (read_out) r.out = read_file(out_file);
   r.err = read_file(err_file);
   return r;
 }
@@ -59,9 +60,9 @@ ProgramRun run(const std::string& program, std::vector<std::string> words, const
 }  // namespace
 
 ProgramRun run_program(const std::string& relative_path, std::vector<std::string> words, const TempDir& dir,
-                       const std::string& stdin_file) {
+                       const std::string& stdin_file, const std::string& stdout_file) {
   return run(std::string(STELNAV_BINARY_DIR) + "/" + relative_path, std::move(words), dir.path().string(), stdin_file,
-             dir.file(".stdout"), dir.file(".stderr"));
+             stdout_file.empty() ? dir.file(".stdout") : stdout_file, dir.file(".stderr"), stdout_file.empty());
 }
 
 ProgramRun run_program_at(const std::string& path, std::vector<std::string> words, const std::string& cwd) {

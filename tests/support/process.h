@@ -20,9 +20,10 @@ struct ProgramRun {
 };
 
 // Runs STELNAV_BINARY_DIR/relative_path with the words as arguments, in `dir`, standard input
-// from the file stdin_file ("" = /dev/null).
+// from the file stdin_file ("" = /dev/null), standard output to the file stdout_file ("" = a file
+// of `dir`, read back into `out`; another file, such as /dev/full, is not read back).
 ProgramRun run_program(const std::string& relative_path, std::vector<std::string> words, const TempDir& dir,
-                       const std::string& stdin_file = "");
+                       const std::string& stdin_file = "", const std::string& stdout_file = "");
 
 // Runs the program at `path` (absolute) with the words as arguments, in the directory `cwd`
 // ("" = this process's), standard input from /dev/null.

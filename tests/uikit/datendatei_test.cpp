@@ -1,6 +1,8 @@
 #include "uikit/datendatei.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
 
 #include "kit_fixture.h"
 #include "navcore/document.h"
@@ -10,6 +12,12 @@
 namespace {
 
 using kittest::KitRun;
+
+// The star catalogue the build makes: the start check reads it whole and refuses a damaged one.
+std::string built_catalogue() {
+  std::ifstream in(STELNAV_BINARY_DIR "/data/OPTSTERN.DAT", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 constexpr std::size_t kRecord = 894;
 constexpr std::size_t kFile = 8 * kRecord;
@@ -53,7 +61,7 @@ std::string boxed(const std::string& inner) {
 
 class DataFileCheck : public KitRun {
  protected:
-  void catalogue() { write_file("OPTSTERN.DAT", std::string(50 * 51, '\0')); }
+  void catalogue() { write_file("OPTSTERN.DAT", built_catalogue()); }
   std::string name = "unchanged";
 };
 
@@ -176,7 +184,7 @@ class VoyageScreen : public KitRun {
  protected:
   void SetUp() override {
     KitRun::SetUp();
-    write_file("OPTSTERN.DAT", std::string(50 * 51, '\0'));
+    write_file("OPTSTERN.DAT", built_catalogue());
   }
   void enter(char menue, int& readdisk) {
     kit = std::make_unique<uikit::Kit>(machine->screen(), *mouse, v.FB);
