@@ -62,6 +62,7 @@ void ERWARTETER_KA(STELVAR& v, char PL, int S, double HP, double RA) {
 }
 
 void RESET_STERN(STELVAR& v) {
+  static const std::string kBlankName(15, ' ');
   for (int k = 0; k < kSectors; ++k) {
     v.F[feld::kStarMagnitude][at(k)] = kMagnitudeThreshold;
     v.F[feld::kStarAzimuth][at(k)] = 0.0;
@@ -71,7 +72,7 @@ void RESET_STERN(STELVAR& v) {
     v.F[feld::kBodyEhs][at(k)] = 0.0;
     v.F[feld::kBodyAzimuth][at(k)] = 0.0;
     for (int i = 0; i < kCandidatesPerSector; ++i) {
-      v.STN[at(k)][at(i)] = std::string(15, ' ');
+      v.STN[at(k)][at(i)] = kBlankName;
       for (int plane = 0; plane < 3; ++plane) v.STD[at(plane)][at(k)][at(i)] = 0.0;
     }
   }
