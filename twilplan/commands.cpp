@@ -208,11 +208,12 @@ void graphic_command(Twilplan& r) {
 
 void print_command(Twilplan& r) {
   platform::PrinterPort& lpt = r.m.printer();
-  print::DR_KOPF(r.kit, lpt, r.st.OK);
-  if (!r.st.OK) return;
-  print::DR_EINGABEWERTE(lpt, r.v, r.v.MENUE);
-  lpt.write(print::TWILPLAN_PROTOCOL_TEXT(r.v, r.v.MENUE, r.st.VPZ));
-  lpt.close();
+  print::print_job(r.kit, lpt, [&r, &lpt] {
+    print::DR_KOPF(r.kit, lpt, r.st.OK);
+    if (!r.st.OK) return;
+    print::DR_EINGABEWERTE(lpt, r.v, r.v.MENUE);
+    lpt.write(print::TWILPLAN_PROTOCOL_TEXT(r.v, r.v.MENUE, r.st.VPZ));
+  });
 }
 
 void end_of_run(Twilplan& r) {
