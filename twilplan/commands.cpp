@@ -1,7 +1,9 @@
 #include "twilplan/commands.h"
 
 #include "graphics/star_chart.h"
+#include "navcore/datafile.h"
 #include "navcore/dead_reckoning.h"
+#include "navcore/params.h"
 #include "navcore/pascal.h"
 #include "navcore/star.h"
 #include "navcore/star_choice.h"
@@ -11,6 +13,7 @@
 #include "print/twilight.h"
 #include "twilplan/dialogs.h"
 #include "twilplan/twilight_screens.h"
+#include "uikit/datendatei.h"
 #include "uikit/maske.h"
 #include "uikit/reading.h"
 #include "uikit/voyage.h"
@@ -84,6 +87,31 @@ char program_letter_of(const std::vector<std::string>& words) {
   return words.back().find('M') != std::string::npos ? 'M' : 'A';
 }
 
+void start_sequence(Twilplan& r, const std::vector<std::string>& words) {
+  // The start every working program shares (to be the kit's one routine).
+  platform::Screen& s = r.kit.scr;
+  navcore::STELVAR& v = r.v;
+  const char letter = program_letter_of(words);
+  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
+  s.TEXTBACKGROUND(0);
+  s.TEXTCOLOR(v.FB.SCHR15);
+  s.CLRSCR();
+  r.mouse.M_INIT();
+  if (!r.mouse.M_DA()) uikit::ERROR_WIND(r.kit, navcore::program_letter(letter).no_mouse_notice, false);
+  v.MENUE = letter;
+  uikit::TEST_DATENDATEI(r.kit, letter, v.DATEINAME);
+  const platform::DateTime now = r.m.now();
+  navcore::FILL_RECORD(v, words, {now.year, now.month, now.day}, v.READDISK, v.FBK_STR, v.FB);
+  v.WT.fill(10.0);
+  v.LT.fill(10.0);
+  uikit::DATENEINGABE(r.kit, v, letter, v.DATEINAME, v.READDISK);
+
+  // The planner's own start.
+  v.ANZAHL = navcore::kStarCount - 1;
+  r.st = TWILPLAN_STATE{};
+  window_after_voyage_data(r);
+}
+
 void window_after_voyage_data(Twilplan& r) {
   for (;;) {
     navcore::RESET_STERN(r.v);
@@ -112,6 +140,34 @@ void quit_command(Twilplan& r) {
     return;
   }
   r.st.CH1 = uikit::kEsc;
+  if (!r.st.SPERR) NEUE_DATENEINGABE(r);
+}
+
+void NEUE_DATENEINGABE(Twilplan& r) {
+  // (to be the core's layout of a preparation document)
+  navcore::STELVAR& v = r.v;
+  try {
+    navcore::write_next_document(v.DATEINAME, v, [&v](navcore::EINGABE& rec) {
+      rec.set_RECZAHLE(0, 0, v.ANZAHL + 1);
+      rec.set_RECZAHLE(0, 1, feld::at(v.F, feld::kWindowEarliest));
+      rec.set_RECZAHLE(0, 2, feld::at(v.F, feld::kWindowLatest));
+      rec.set_RECZAHLE(0, 3, feld::at(v.F, feld::kObservationTime));
+      rec.set_RECZAHLE(0, 4, v.F[feld::kDrLatitude][0]);
+      rec.set_RECZAHLE(0, 5, v.F[feld::kDrLongitude][0]);
+      for (int c = 0; c < 8; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        rec.set_RECSTNAME(0, c, v.SN[k + 1]);
+        rec.set_RECZAHLA(0, c, v.F[feld::kStarAzimuth][k]);
+        rec.set_RECZAHLA(1, c, v.F[feld::kStarEhs][k]);
+        rec.set_RECZAHLA(2, c, v.F[feld::kBodyEhs][k]);
+        rec.set_RECZAHLA(3, c, v.F[feld::kBodyAzimuth][k]);
+      }
+      rec.set_RECTEMP(0, 0, v.WT[0]);
+      rec.set_RECTEMP(1, 0, v.LT[0]);
+    });
+  } catch (const navcore::DataFileDamaged& e) {
+    uikit::DAMAGED_DATA_FILE(r.kit, v.DATEINAME, e.what());
+  }
 }
 
 void input_command(Twilplan& r) {

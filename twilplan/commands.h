@@ -43,6 +43,12 @@ struct Twilplan {
 // 'A' (evening); 'A' without words.
 char program_letter_of(const std::vector<std::string>& words);
 
+// The start: the screen, the mouse (">  Mouse is out of order  <" without one), the data file of
+// the letter and the star catalogue, the parameters and the configuration, the voyage data
+// (prefilled from the parameters, or from the latest document), then the window
+// (window_after_voyage_data) and the state of a new run.
+void start_sequence(Twilplan& r, const std::vector<std::string>& words);
+
 // What follows the voyage data at the start and after Input: the observation time := the voyage
 // time, the choice emptied (RESET_STERN), and the window iteration without a screen. When the sun
 // does not reach 6 degrees below the horizon that day, the notice stands readably until Esc and the
@@ -53,6 +59,8 @@ void window_after_voyage_data(Twilplan& r);
 void show_menu_bar(Twilplan& r);
 
 void quit_command(Twilplan& r);
+// NEUE_DATENEINGABE: the plan stored as the next document of the letter's data file.
+void NEUE_DATENEINGABE(Twilplan& r);
 void input_command(Twilplan& r);
 void time_command(Twilplan& r);
 // Stars (VPZ 'F') and Moon & Planets (VPZ 'P'): the heading, the command's dialogue, the

@@ -12,9 +12,9 @@ using rivaztest::Row;
 using twilplantest::kToMenu;
 using twilplantest::Voyage;
 
-class Start : public twilplantest::TwilplanProgram {};
+class PlannerStart : public twilplantest::TwilplanProgram {};
 
-TEST_F(Start, TheLetterChoosesMorningOrEveningAndItsDataFile) {
+TEST_F(PlannerStart, TheLetterChoosesMorningOrEveningAndItsDataFile) {
   struct Case {
     std::string word;
     const char* file;
@@ -41,7 +41,7 @@ TEST_F(Start, TheLetterChoosesMorningOrEveningAndItsDataFile) {
   }
 }
 
-TEST_F(Start, QuitRightAfterTheStartStoresNothing) {
+TEST_F(PlannerStart, QuitRightAfterTheStartStoresNothing) {
   const Voyage w;
   const auto r = run(std::string(kToMenu) + "\"Q\" \"y\"", w);
   EXPECT_EQ(r.exit_code, 0) << r.err;
@@ -50,7 +50,7 @@ TEST_F(Start, QuitRightAfterTheStartStoresNothing) {
   EXPECT_EQ(f.bytes(), twilplantest::DataFile(0).bytes());
 }
 
-TEST_F(Start, ADayWithoutAWindowIsSaidAndTheVoyageDataComeBack) {
+TEST_F(PlannerStart, ADayWithoutAWindowIsSaidAndTheVoyageDataComeBack) {
   // 70 N at midsummer: the sun does not get 6 degrees below the horizon.
   Voyage w;
   w.lat = 70;
@@ -67,10 +67,10 @@ TEST_F(Start, ADayWithoutAWindowIsSaidAndTheVoyageDataComeBack) {
   // Readable: white on blue, not blue on blue.
   EXPECT_EQ(notice.attr(10, 10), 0x1F);
   EXPECT_EQ(dumps[1].row(2), Row().at(5, "Input data for the preparation of the evening observation").str());
-  EXPECT_EQ(dumps[2].cells(5, 2, 7), " Quit ");
+  EXPECT_EQ(dumps[2].cells(5, 2, 6), " Quit ");
 }
 
-TEST_F(Start, F1OnTheBarShowsTheHelpOfTheItem) {
+TEST_F(PlannerStart, F1OnTheBarShowsTheHelpOfTheItem) {
   const Voyage w;
   const auto r = run(std::string(kToMenu) + "<Right> <Right> <F1> <Dump> <Esc> <Esc> \"Q\" \"y\"", w);
   EXPECT_EQ(r.exit_code, 0) << r.err;
