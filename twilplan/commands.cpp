@@ -207,8 +207,16 @@ void time_command(Twilplan& r) {
   TWILDATEN_TYP none{};
   TWILDATEN_TYP& typed = r.st.TIME_OK == 1 ? r.st.TWILDATEN : none;
   if (r.st.TIME_OK == 1) {
+    // What the two fields want, on the help line's row of the voyage data.
+    k.scr.GOTOXY(4, 20);
+    k.scr.TEXTBACKGROUND(v.FB.BKGR7);
+    k.scr.TEXTCOLOR(v.FB.SCHR8);
+    k.scr.WRITE(" \x10 hours and minutes (empty: earliest time), RETURN next, F10 ready \x11 ");
+    k.scr.TEXTBACKGROUND(v.FB.BKGR1);
+    k.scr.TEXTCOLOR(v.FB.SCHR15);
     char CH = 0;
     uikit::LIESRECORD(k, typed, TWIL_MSK, 2, 47, 14, v.FB.SCHR15, v.FB.BKGR1, CH);
+    uikit::LEERLINIE(k, 4, 20, 74);
   }
   if (!blank(typed[0])) {
     const double hours = uikit::READ_REAL(k, 47, 14, 2, typed[0], "hour's in (0..24)", 0, 24);

@@ -70,6 +70,23 @@ TEST_F(PlannerCommands, ATypedTimeIsTheObservationAndThePositionIsReckonedToIt) 
   }
 }
 
+TEST_F(PlannerCommands, BackToTheEarliestTimeTheStarsAreWorkedOutAgain) {
+  // Stars at a typed 22:15, then Time with the hours emptied: the earliest time again, and the
+  // next Stars command scans for it (the scan of 22:15 is not kept for another time).
+  const Voyage w;
+  const navcore::STELVAR earliest = w.plan(), late = w.plan(22.25);
+  ASSERT_NE(earliest.F[feld::kStarAzimuth][0], late.F[feld::kStarAzimuth][0]);
+  const auto r = run(std::string(kToMenu) +
+                         "\"T\" \"22\" <Enter> \"15\" <F10> \"S\" <Esc> \"T\" <Ctrl-Y> <F10> \"S\" "
+                         "<Dump> <Esc> \"Q\" \"y\"",
+                     w);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0].cells(10, 8, 55),
+            "Output of the recommended stars at  UT1 :  " + zeit(feld::at(earliest.F, feld::kObservationTime)));
+  EXPECT_EQ(dumps[0].cells(35, 12, 15), grad(earliest.F[feld::kStarAzimuth][0], ""));
+}
+
 TEST_F(PlannerCommands, InputForcesTheTimeCommandWithoutATypedTime) {
   const Voyage w;
   // A typed time first; after Input the window comes at once, with the earliest time.
