@@ -143,6 +143,8 @@ TEST_F(PlannerCommands, EscOnTheBarRepeatsStarsAndASectorsStarIsReplaced) {
   EXPECT_EQ(dumps[2].cells(9, 24, 20), " ► Cursor ↑↓ aktiv, ");
   // The print-out has it.
   EXPECT_NE(file("printer.prn").find("2." + navcore::pascal::Pad(first, 14) + "  Zn: "), std::string::npos);
+  // Stars alone: no Moon or planet line.
+  EXPECT_NE(file("printer.prn").find("\r\nPlanets and the moon were not prepared.\r\n\r\n===="), std::string::npos);
 }
 
 TEST_F(PlannerCommands, ASectorWithoutStarsSaysSo) {

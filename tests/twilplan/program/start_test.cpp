@@ -70,6 +70,14 @@ TEST_F(PlannerStart, ADayWithoutAWindowIsSaidAndTheVoyageDataComeBack) {
   EXPECT_EQ(dumps[2].cells(5, 2, 6), " Quit ");
 }
 
+TEST_F(PlannerStart, WithoutAMouseItsNoticeComesFirst) {
+  const Voyage w;
+  const auto r = run(std::string("<Dump> <Esc> ") + kToMenu + "\"Q\" \"y\"", w, {}, {"--no-mouse"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_GE(dumps.size(), 1u);
+  EXPECT_NE(dumps[0].row(13).find(">  Mouse is out of order  <"), std::string::npos) << dumps[0].screen();
+}
+
 TEST_F(PlannerStart, F1OnTheBarShowsTheHelpOfTheItem) {
   const Voyage w;
   const auto r = run(std::string(kToMenu) + "<Right> <Right> <F1> <Dump> <Esc> <Esc> \"Q\" \"y\"", w);
