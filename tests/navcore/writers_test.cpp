@@ -58,7 +58,7 @@ TEST(Writers, AngleTextMagnitudeWithTheMinutesCarriedIntoTheDegrees) {
   const Case cases[] = {
       {-54.5, "S", " 54 \xF8  30.00 ` S"},
       {0.0, " ", "  0 \xF8   0.00 `  "},
-      {123.5078125, "E", "123 \xF8  30.47 ` E"},           // 30.46875 minutes
+      {123.5078125, "E", "123 \xF8  30.47 ` E"},  // 30.46875 minutes
       // Minutes that round to 60.00 are the next degree ("34 ° 60.00 `" was written before).
       {54.0 + 59.999 / 60.0, "N", " 55 \xF8   0.00 ` N"},
       {-34.0 - 59.996 / 60.0, "S", " 35 \xF8   0.00 ` S"},
