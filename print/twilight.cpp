@@ -17,8 +17,6 @@ namespace {
 
 const std::string nl(kLineEnd);
 
-std::string letter(char c) { return std::string(1, c); }
-
 std::string limit_text(double t) { return t == navcore::kNoLimit ? std::string("not possible") : DRZEIT_TEXT(t); }
 
 }  // namespace
@@ -40,8 +38,11 @@ std::string DR_TWILPLAN_AUSGABE_TEXT(const navcore::STELVAR& v, char MENUE) {
   if (t.stepped) s += "  on " + Str(t.day.T, 2, 0) + "." + Str(t.day.M, 2, 0) + ".";
   s += nl;
   s += nl;
-  s += "dead reckoning position is       ---> lat : " + DRGRAD_TEXT(v.F[feld::kDrLatitude][0], letter(v.N[0][0])) + nl;
-  s += Pad("lon : ", 44) + DRGRAD_TEXT(v.F[feld::kDrLongitude][0], letter(v.N[1][0])) + nl;
+  // The hemisphere letters by the signs (what the dead reckoning writes into N[0][0], N[1][0]), so
+  // that a position restored from a document prints the same.
+  const double lat = v.F[feld::kDrLatitude][0], lon = v.F[feld::kDrLongitude][0];
+  s += "dead reckoning position is       ---> lat : " + DRGRAD_TEXT(lat, lat < 0 ? "S" : "N") + nl;
+  s += Pad("lon : ", 44) + DRGRAD_TEXT(lon, lon < 0 ? "W" : "E") + nl;
   s += nl;
   s += "The recommended stars and the values are :" + nl;
   s += nl;

@@ -19,7 +19,7 @@ namespace print {
 //                                                    for a limit that does not exist)
 //             F[kObservationTime]                    the observation time (any day)
 //             TAG, MONAT, JAHR                       the voyage date
-//             F[kDrLatitude][0], F[kDrLongitude][0], N[0][0], N[1][0]  the position then
+//             F[kDrLatitude][0], F[kDrLongitude][0]  the position then (its letters by its signs)
 //             SN[k + 1], F[kStarAzimuth][k], F[kStarEhs][k], k = 0..7  the recommended stars
 // Notes:
 //  1. The lines: the title " preperation of morning observation " (or evening) between two rules

@@ -31,8 +31,6 @@ navcore::STELVAR evening() {
   feld::at(v.F, feld::kObservationTime) = 20.5;
   v.F[feld::kDrLatitude][0] = 50.0;
   v.F[feld::kDrLongitude][0] = -10.25;
-  v.N[0][0] = 'N';
-  v.N[1][0] = 'W';
   for (std::size_t k = 1; k <= 8; ++k) v.SN[k] = " ";
   v.SN[1] = "VEGA";
   v.F[feld::kStarAzimuth][0] = 30.5;
