@@ -14,16 +14,16 @@
 //
 // Row  Name                Meaning and unit                                                          Used by
 // ---  ------------------  ------------------------------------------------------------------------  ------------
-//  0   kDrLatitude         dead-reckoning latitude at the column's time, degrees (letter N[0][c])     all
-//  1   kDrLongitude        dead-reckoning longitude, degrees, -180..180 (letter N[1][c])              all
-//  2   kTime               time of the observation, hours UT1 (above 24: the next day); the planner   all
+//  0   kDrLatitude         dead-reckoning latitude at the column's time, degrees (letter N[0][c])    all
+//  1   kDrLongitude        dead-reckoning longitude, degrees, -180..180 (letter N[1][c])             all
+//  2   kTime               time of the observation, hours UT1 (above 24: the next day); the planner  all
 //                          and the compass check: the cells kObservationTime .. kBearingTime
 //  3   kMagnitude          visual magnitude of the star being scanned (column 0)                     planner
 //  4   kAltitude           computed altitude Hc, degrees; the planner puts the expected sextant      all
 //                          altitude (ehs) of the body just computed into column 0
 //  5   kAzimuth            true azimuth Zn, degrees from north, 0..360; the compass check: Zn, or    all
 //                          a landmark's true bearing TB (kTrueAzimuth)
-//  6   kResidual           residual of the line against the least-squares fix, degrees of arc      sun, stars
+//  6   kResidual           residual of the line against the least-squares fix, degrees of arc        sun, stars
 //      kRightAscension     a star's catalogue right ascension J2000.0, hours                         planner, compass
 //  7   kStarDeclination    a star's catalogue declination J2000.0, degrees                           planner, compass
 //  8   kProperMotionRa     a star's proper motion in right ascension, seconds of time per year       planner, compass
@@ -31,7 +31,7 @@
 // 10   kDeclination        declination of the body, degrees                                          all
 // 11   kGha                Greenwich hour angle of the body, degrees, 0..360                         all
 // 12   kObservedAltitude   observed altitude Ho (the sextant altitude corrected), degrees            sun
-//      kStarAzimuth        azimuth of the star recommended for sector c (45 c .. 45 c + 45), degrees  planner
+//      kStarAzimuth        azimuth of the star recommended for sector c (45 c .. 45 c + 45), degrees planner
 //      (cells)             kGyroCourse, kGyroBearing, kGyroError, kGyroErrorLessSec, kTrueCourse     compass
 // 13   kSextantAltitude    sextant altitude Ka as typed, degrees                                     sun, stars
 //      kStarEhs            expected sextant altitude (ehs) of the star of sector c, degrees          planner

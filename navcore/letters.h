@@ -46,11 +46,11 @@ enum class Twilight { kNone, kMorning, kEvening };
 inline constexpr std::string_view kNoMouseNotice = ">   Mouse is not connected or not available !  <";
 
 struct ProgramLetter {
-  char letter = 0;                // the value of MENUE
-  std::string_view meaning{};       // what the letter stands for, in English
-  std::string_view program{};       // the program that works with it (its executable's name)
-  std::string_view data_file{};     // its data file of eight documents; empty: none
-  std::string_view help_file{};     // the help text of the program's menu bar; empty: not ours
+  char letter = 0;               // the value of MENUE
+  std::string_view meaning{};    // what the letter stands for, in English
+  std::string_view program{};    // the program that works with it (its executable's name)
+  std::string_view data_file{};  // its data file of eight documents; empty: none
+  std::string_view help_file{};  // the help text of the program's menu bar; empty: not ours
   // The title of the voyage data screen, completing "Input data for " (empty: no voyage data).
   std::string_view voyage_title{};
   // The title of the print-out's voyage block, completing "> Input values from N" (sights) or

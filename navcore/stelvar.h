@@ -26,6 +26,9 @@ using EINGSOND = std::array<std::string, 7>;  // one sun sight (h, min, s, deg, 
 using EINGSTD = std::array<std::string, 5>;   // one star sight (name, min, s, deg, min)
 using KPDATEN = std::array<std::string, 4>;   // compass readings
 
+// STNR of no chosen line of position.
+inline constexpr int kNoLineChosen = 10;
+
 struct STELVAR {
   // Voyage data.
   double TAG = 0, MONAT = 0, JAHR = 0;   // day, month, year
@@ -60,7 +63,7 @@ struct STELVAR {
   // Counters and modes.
   int ASL = 0;       // index of the last used column
   int STLEX = 0;     // number of erased lines of position
-  int STNR = 0;      // chosen line or body number
+  int STNR = 0;      // chosen line or body number (kNoLineChosen: none)
   int S = 0;         // column being computed
   int LFD = 0;       // record number of the latest document in the data file
   int READDISK = 0;  // 0 empty new input, 1 from the latest document, 2 new input prefilled

@@ -1,5 +1,6 @@
 #include "print/sights.h"
 
+#include "navcore/funktion.h"
 #include "navcore/letters.h"
 #include "navcore/pascal.h"
 #include "print/steldruk.h"
@@ -16,8 +17,8 @@ namespace {
 const std::string nl(kLineEnd);
 
 std::string letter(char c) { return std::string(1, c); }
-std::string lat_letter(double x) { return x < 0 ? "S" : "N"; }
-std::string lon_letter(double x) { return x < 0 ? "W" : "E"; }
+std::string lat_letter(double x) { return letter(navcore::latitude_letter(x)); }
+std::string lon_letter(double x) { return letter(navcore::longitude_letter(x)); }
 std::string num(long long i) { return Str(i); }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
+#include "results/sun.h"
 #include "rivaz/computation.h"
-#include "rivaz/screens.h"
 #include "uikit/lists.h"
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
@@ -216,9 +216,9 @@ void STL_AUSSUCHEN(uikit::Kit& k, navcore::STELVAR& v, char MENUE, int& STNR, in
   k.mouse.M_CLEAR();
   help_line(k, 9, "^C - exit");
   k.scr.TEXTCOLOR(k.FB.SCHR2);
-  for (int line = 0; line <= n; ++line) SCHREIB_STL(k, v, 6, kListTop, line, MENUE);
+  for (int line = 0; line <= n; ++line) results::SCHREIB_STL(k, v, 6, kListTop, line, MENUE);
   k.scr.TEXTCOLOR(k.FB.SCHR11);
-  SCHREIB_STL(k, v, 6, kListTop, 0, MENUE);
+  results::SCHREIB_STL(k, v, 6, kListTop, 0, MENUE);
   int c = 1;
   k.mouse.MGOTOXYT(kPointerColumn, kListTop);
   k.mouse.MHIDECU();
@@ -228,11 +228,11 @@ void STL_AUSSUCHEN(uikit::Kit& k, navcore::STELVAR& v, char MENUE, int& STNR, in
     const int event = uikit::list_event(k, pointer_row);
     if (event == kDown || event == kUp) {
       k.scr.TEXTCOLOR(k.FB.SCHR2);
-      SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
+      results::SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
       if (event == kDown && c < n + 1) ++c;
       if (event == kUp && c > 1) --c;
       k.scr.TEXTCOLOR(k.FB.SCHR11);
-      SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
+      results::SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
       pointer_row = 12 + c;
       k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
     } else if (event == uikit::kReturn) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "navcore/fix.h"
 #include "navcore/stelvar.h"
 #include "rivaz/computation.h"
 
@@ -95,7 +96,7 @@ void BM_KaTimeEightSights(benchmark::State& state) {
   for (auto _ : state) {
     navcore::STELVAR v = base;
     rivaz::reduce_sights(v);
-    benchmark::DoNotOptimize(rivaz::compute_fix(v));
+    benchmark::DoNotOptimize(navcore::compute_fix(v));
     benchmark::DoNotOptimize(v.F[feld::kFixLatitude][0]);
   }
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "navcore/fix.h"
 #include "navcore/funktion.h"
 #include "rivaz/computation.h"
 #include "tests/support/erfa_oracle.h"
@@ -66,8 +67,13 @@ std::vector<double> sight_times(const Voyage& w) {
   }
   std::vector<double> times;
   if (best.size() < 2) return times;
+  // Two sights at the window's ends stand east and west of the ship, nearly opposite: their lines
+  // cross at a few degrees (7 degrees on the southern voyage), where a tenth of a minute of
+  // altitude moves the fix by miles. A navigator takes the second one when the sun has come
+  // round: two sights are the window's start and its middle.
+  const std::size_t span = w.sights == 2 ? (best.size() - 1) / 2 : best.size() - 1;
   for (int i = 0; i < w.sights; ++i) {
-    std::size_t k = (best.size() - 1) * static_cast<std::size_t>(i) / static_cast<std::size_t>(w.sights - 1);
+    std::size_t k = span * static_cast<std::size_t>(i) / static_cast<std::size_t>(w.sights - 1);
     times.push_back(best[k]);
   }
   return times;
@@ -103,7 +109,7 @@ TEST(FixAccuracy, AgainstTheRealSky) {
       ASSERT_TRUE(rivaz::sight_plausible(v, s + 1, hc)) << "sight " << s << " Hc " << hc;
     }
     rivaz::reduce_sights(v);
-    ASSERT_EQ(rivaz::compute_fix(v), rivaz::FixStatus::Ok);
+    ASSERT_EQ(navcore::compute_fix(v), navcore::FixStatus::Ok);
     const int k = feld::fix_column(v.ASL, feld::FixOf::kComputation);
     double lat = 0, lon = 0;
     true_position(w, t0, times.back(), lat, lon);

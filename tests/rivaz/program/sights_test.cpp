@@ -133,7 +133,7 @@ TEST_F(Sights, FiveSightsShowResidualsAndLinesCanBeErasedDownToThree) {
     v.STLEX += 1;
     rivaz::STL_TAUSCH(v, v.STLEX);
     v.F[feld::kFixLatitude][0] = 0;
-    ASSERT_EQ(rivaz::ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ), rivaz::FixStatus::Ok);
+    ASSERT_EQ(navcore::ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ), navcore::FixStatus::Ok);
     const auto& d = dumps[erase == 1 ? 2 : 3];
     SCOPED_TRACE(erase);
     expect_results(d, v, 0);

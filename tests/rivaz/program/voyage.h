@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "navcore/fix.h"
 #include "navcore/funktion.h"
 #include "navcore/stelvar.h"
 #include "rivaz/computation.h"
@@ -118,7 +119,7 @@ inline navcore::STELVAR chain(const Voyage& w, const std::vector<TypedSight>& si
     v.WT[s] = v.LT[s] = 10.0;
   }
   rivaz::reduce_sights(v);
-  rivaz::compute_fix(v);
+  navcore::compute_fix(v);
   return v;
 }
 

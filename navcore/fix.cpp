@@ -1,22 +1,11 @@
-#include "rivaz/fix.h"
+#include "navcore/fix.h"
 
 #include <cmath>
 
 #include "navcore/funktion.h"
 #include "navcore/letters.h"
 
-namespace feld = navcore::feld;
-
-namespace rivaz {
-
-using navcore::ACOS;
-using navcore::ASIN;
-using navcore::DEG;
-using navcore::RAD;
-
-char latitude_letter(double latitude) { return latitude < 0 ? 'S' : 'N'; }
-
-char longitude_letter(double longitude) { return longitude < 0 ? 'W' : 'E'; }
+namespace navcore {
 
 double normalised_longitude(double longitude) {
   while (longitude > 180.0) longitude -= 360.0;
@@ -33,7 +22,7 @@ double run_direction(double dphi, double dep) {
 namespace {
 
 // Fix latitude, longitude, direction and distance into column k of rows 19, 20, 16, 17.
-void store_fix(navcore::STELVAR& v, int k, double phi0, double lambda0, double dphi, double dlambda) {
+void store_fix(STELVAR& v, int k, double phi0, double lambda0, double dphi, double dlambda) {
   double phim = phi0 + dphi / 2.0;
   double dep = std::cos(RAD(phim)) * dlambda;
   v.F[feld::kFixLatitude][k] = phi0 + dphi;
@@ -44,7 +33,7 @@ void store_fix(navcore::STELVAR& v, int k, double phi0, double lambda0, double d
 
 }  // namespace
 
-FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v) {
+FixStatus ANALYTISCHER_ORT_RECHNEN(STELVAR& v) {
   const double z1 = v.F[feld::kAzimuth][0], z2 = v.F[feld::kAzimuth][1];
   const double d1 = v.F[feld::kIntercept][0], d2 = v.F[feld::kIntercept][1];
   const double phi0 = v.F[feld::kDrLatitude][v.ASL], lambda0 = v.F[feld::kDrLongitude][v.ASL];
@@ -57,9 +46,9 @@ FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v) {
   return FixStatus::Ok;
 }
 
-FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ) {
+FixStatus ZUFAELLIGER_FEHLER_RECHNEN(STELVAR& v, int ASL, int STLEX, char& ELLIPZ) {
   const int m = ASL - STLEX;
-  const double sigma = navcore::program_letter(v.MENUE).sigma / 60.0;
+  const double sigma = program_letter(v.MENUE).sigma / 60.0;
   double A = 0, B = 0, C = 0, D = 0, E = 0;
   for (int k = 0; k <= m; ++k) {
     double cz = std::cos(RAD(v.F[feld::kAzimuth][k])), sz = std::sin(RAD(v.F[feld::kAzimuth][k]));
@@ -122,4 +111,19 @@ FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, ch
   return FixStatus::Ok;
 }
 
-}  // namespace rivaz
+FixStatus compute_fix(STELVAR& v) {
+  if (feld::two_line_fix(v.ASL)) return ANALYTISCHER_ORT_RECHNEN(v);
+  return ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ);
+}
+
+void clear_fix(STELVAR& v) {
+  const int k = feld::fix_column(v.ASL, feld::FixOf::kComputation);
+  v.F[feld::kFixLatitude][k] = v.F[feld::kFixLongitude][k] = v.F[feld::kFixDirection][k] = v.F[feld::kFixDistance][k] =
+      0.0;
+  v.F[feld::kErrorFigures][feld::kLeastSquaresFixColumn] = feld::at(v.F, feld::kAxisA) = feld::at(v.F, feld::kAxisB) =
+      feld::at(v.F, feld::kGamma) = 0.0;
+  for (int c = 0; c <= v.ASL - v.STLEX && c < 8; ++c) v.F[feld::kResidual][c] = 0.0;
+  v.ELIPZ = 'N';
+}
+
+}  // namespace navcore

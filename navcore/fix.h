@@ -1,4 +1,4 @@
-// The fix from the lines of position of the sun-sight program (and of star sights): the analytic
+// The fix from the lines of position of the sight programs (sun sights, star sights): the analytic
 // intersection of two lines, and the least-squares fix of three or more with its random error
 // (circle error radius, error ellipse, residuals).
 //
@@ -8,21 +8,17 @@
 // computed from the dead-reckoning position at its own time, the fix is a running fix for the
 // time of the last sight.
 //
-// These routines compute and store; the result screen writes the values (rivaz/screens.h).
+// These routines compute and store; the result screen writes the values (results/sun.h).
 #pragma once
 
 #include "navcore/stelvar.h"
 
-namespace rivaz {
+namespace navcore {
 
 enum class FixStatus {
   Ok,
   Parallel,  // the lines give no intersection (all azimuths equal or opposite): no fix
 };
-
-// Hemisphere letters of a latitude and a longitude by their own signs.
-char latitude_letter(double latitude);
-char longitude_letter(double longitude);
 
 // Longitude brought into -180..180.
 double normalised_longitude(double longitude);
@@ -35,7 +31,7 @@ double run_direction(double dphi, double dep);
 // latitude, F[kFixLongitude][3] fix longitude (-180..180), F[kFixDirection][3] direction and
 // F[kFixDistance][3] distance (NM) from the dead-reckoning position to the fix, kAxisA := 0 (no
 // error ellipse). Parallel lines (sin(Z2 - Z1) = 0) write nothing.
-FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v);
+FixStatus ANALYTISCHER_ORT_RECHNEN(STELVAR& v);
 
 // Least-squares fix of the active lines k = 0 .. ASL - STLEX, with sigma 0.7' for the sun
 // (MENUE 'S') and 1.1' for stars ('F'), the letter's sigma, in the least-squares fix column 0: writes
@@ -45,6 +41,17 @@ FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v);
 // kAxisA := 0; with four or more the residuals F[kResidual][k] (degrees). Degenerate cases:
 // G = 0 is refused (Parallel, nothing written); a circle (W = 0) has gamma 0; C = 0 gives the
 // limiting axis (gamma 90 when the lines run east-west, 0 when they run north-south).
-FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ);
+FixStatus ZUFAELLIGER_FEHLER_RECHNEN(STELVAR& v, int ASL, int STLEX, char& ELLIPZ);
 
-}  // namespace rivaz
+// The fix of the lines in force by the program's rule (feld::two_line_fix): exactly two sights
+// (ASL = 1) by the analytic method, otherwise by least squares over the active lines
+// (ASL - STLEX + 1 of them).
+FixStatus compute_fix(STELVAR& v);
+
+// The fix slot of the program's rule (feld::fix_column of the computation) cleared when the
+// lines give no fix: latitude, longitude, direction, distance, the error figures and the
+// residuals of the active lines become 0 and ELIPZ 'N', so that nothing of an earlier fix is
+// shown, plotted, printed or stored as if it belonged to these lines.
+void clear_fix(STELVAR& v);
+
+}  // namespace navcore

@@ -1,17 +1,16 @@
-#include "rivaz/screens.h"
+#include "results/sun.h"
 
 #include <string>
 
 #include "navcore/letters.h"
 #include "navcore/pascal.h"
 #include "platform/backend.h"
-#include "rivaz/computation.h"
 #include "uikit/writers.h"
 #include "uikit/zeichnen.h"
 
 namespace feld = navcore::feld;
 
-namespace rivaz {
+namespace results {
 
 using navcore::pascal::Pad;
 using navcore::pascal::Str;
@@ -31,16 +30,16 @@ void write_at(uikit::Kit& k, int x, int y, std::string_view text) {
 // Latitude, longitude, direction and distance of the fix in column c into the fix box.
 void write_fix_position(uikit::Kit& k, const navcore::STELVAR& v, int c) {
   const double lat = v.F[feld::kFixLatitude][c], lon = v.F[feld::kFixLongitude][c];
-  uikit::GRADAUSGABE(k, 42, 6, lat, letter(latitude_letter(lat)));
-  uikit::GRADAUSGABE(k, 42, 7, lon, letter(longitude_letter(lon)));
+  uikit::GRADAUSGABE(k, 42, 6, lat, letter(navcore::latitude_letter(lat)));
+  uikit::GRADAUSGABE(k, 42, 7, lon, letter(navcore::longitude_letter(lon)));
   write_at(k, 59, 6, "Fix adj.: " + Str(v.F[feld::kFixDirection][c], 6, 2) + " \xF8");
   write_at(k, 69, 7, Str(v.F[feld::kFixDistance][c], 6, 2) + " NM");
 }
 
-FixStatus refused(uikit::Kit& k, navcore::STELVAR& v) {
-  clear_fix(v);
+navcore::FixStatus refused(uikit::Kit& k, navcore::STELVAR& v) {
+  navcore::clear_fix(v);
   uikit::ERROR_WIND(k, kFixNotPossible, true);
-  return FixStatus::Parallel;
+  return navcore::FixStatus::Parallel;
 }
 
 }  // namespace
@@ -107,29 +106,29 @@ void write_least_squares_fix(uikit::Kit& k, const navcore::STELVAR& v, int ASL, 
   }
 }
 
-FixStatus ANALYTISCHER_ORT(uikit::Kit& k, navcore::STELVAR& v) {
-  const FixStatus status = ANALYTISCHER_ORT_RECHNEN(v);
-  if (status == FixStatus::Ok) write_two_line_fix(k, v);
+navcore::FixStatus ANALYTISCHER_ORT(uikit::Kit& k, navcore::STELVAR& v) {
+  const navcore::FixStatus status = navcore::ANALYTISCHER_ORT_RECHNEN(v);
+  if (status == navcore::FixStatus::Ok) write_two_line_fix(k, v);
   return status;
 }
 
-FixStatus ZUFAELLIGER_FEHLER(uikit::Kit& k, navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ) {
-  const FixStatus status = ZUFAELLIGER_FEHLER_RECHNEN(v, ASL, STLEX, ELLIPZ);
-  if (status == FixStatus::Ok) write_least_squares_fix(k, v, ASL, STLEX);
+navcore::FixStatus ZUFAELLIGER_FEHLER(uikit::Kit& k, navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ) {
+  const navcore::FixStatus status = navcore::ZUFAELLIGER_FEHLER_RECHNEN(v, ASL, STLEX, ELLIPZ);
+  if (status == navcore::FixStatus::Ok) write_least_squares_fix(k, v, ASL, STLEX);
   return status;
 }
 
-FixStatus show_results(uikit::Kit& k, navcore::STELVAR& v) {
+navcore::FixStatus show_results(uikit::Kit& k, navcore::STELVAR& v) {
   AUSGABE(k, v, v.ASL, v.STLEX);
-  const FixStatus status =
+  const navcore::FixStatus status =
       feld::two_line_fix(v.ASL) ? ANALYTISCHER_ORT(k, v) : ZUFAELLIGER_FEHLER(k, v, v.ASL, v.STLEX, v.ELIPZ);
-  return status == FixStatus::Ok ? status : refused(k, v);
+  return status == navcore::FixStatus::Ok ? status : refused(k, v);
 }
 
-FixStatus refix_after_erase(uikit::Kit& k, navcore::STELVAR& v) {
+navcore::FixStatus refix_after_erase(uikit::Kit& k, navcore::STELVAR& v) {
   v.F[feld::kFixLatitude][feld::kLeastSquaresFixColumn] = 0.0;
-  const FixStatus status = ZUFAELLIGER_FEHLER(k, v, v.ASL, v.STLEX, v.ELIPZ);
-  return status == FixStatus::Ok ? status : refused(k, v);
+  const navcore::FixStatus status = ZUFAELLIGER_FEHLER(k, v, v.ASL, v.STLEX, v.ELIPZ);
+  return status == navcore::FixStatus::Ok ? status : refused(k, v);
 }
 
-}  // namespace rivaz
+}  // namespace results
