@@ -3,7 +3,6 @@
 #include "graphics/star_chart.h"
 #include "navcore/datafile.h"
 #include "navcore/dead_reckoning.h"
-#include "navcore/params.h"
 #include "navcore/pascal.h"
 #include "navcore/star.h"
 #include "navcore/star_choice.h"
@@ -11,8 +10,8 @@
 #include "print/kopf.h"
 #include "print/steldruk.h"
 #include "print/twilight.h"
+#include "results/twilight.h"
 #include "twilplan/dialogs.h"
-#include "twilplan/twilight_screens.h"
 #include "uikit/datendatei.h"
 #include "uikit/maske.h"
 #include "uikit/reading.h"
@@ -88,26 +87,8 @@ char program_letter_of(const std::vector<std::string>& words) {
 }
 
 void start_sequence(Twilplan& r, const std::vector<std::string>& words) {
-  // The start every working program shares (to be the kit's one routine).
-  platform::Screen& s = r.kit.scr;
-  navcore::STELVAR& v = r.v;
-  const char letter = program_letter_of(words);
-  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
-  s.TEXTBACKGROUND(0);
-  s.TEXTCOLOR(v.FB.SCHR15);
-  s.CLRSCR();
-  r.mouse.M_INIT();
-  if (!r.mouse.M_DA()) uikit::ERROR_WIND(r.kit, navcore::program_letter(letter).no_mouse_notice, false);
-  v.MENUE = letter;
-  uikit::TEST_DATENDATEI(r.kit, letter, v.DATEINAME);
-  const platform::DateTime now = r.m.now();
-  navcore::FILL_RECORD(v, words, {now.year, now.month, now.day}, v.READDISK, v.FBK_STR, v.FB);
-  v.WT.fill(10.0);
-  v.LT.fill(10.0);
-  uikit::DATENEINGABE(r.kit, v, letter, v.DATEINAME, v.READDISK);
-
-  // The planner's own start.
-  v.ANZAHL = navcore::kStarCount - 1;
+  uikit::start_working_program(r, program_letter_of(words), words, r.v.FB.SCHR15);
+  r.v.ANZAHL = navcore::kStarCount - 1;
   r.st = TWILPLAN_STATE{};
   window_after_voyage_data(r);
 }
@@ -144,30 +125,13 @@ void quit_command(Twilplan& r) {
 }
 
 void NEUE_DATENEINGABE(Twilplan& r) {
-  // (to be the core's layout of a preparation document)
-  navcore::STELVAR& v = r.v;
+  std::string warning;
   try {
-    navcore::write_next_document(v.DATEINAME, v, [&v](navcore::EINGABE& rec) {
-      rec.set_RECZAHLE(0, 0, v.ANZAHL + 1);
-      rec.set_RECZAHLE(0, 1, feld::at(v.F, feld::kWindowEarliest));
-      rec.set_RECZAHLE(0, 2, feld::at(v.F, feld::kWindowLatest));
-      rec.set_RECZAHLE(0, 3, feld::at(v.F, feld::kObservationTime));
-      rec.set_RECZAHLE(0, 4, v.F[feld::kDrLatitude][0]);
-      rec.set_RECZAHLE(0, 5, v.F[feld::kDrLongitude][0]);
-      for (int c = 0; c < 8; ++c) {
-        const auto k = static_cast<std::size_t>(c);
-        rec.set_RECSTNAME(0, c, v.SN[k + 1]);
-        rec.set_RECZAHLA(0, c, v.F[feld::kStarAzimuth][k]);
-        rec.set_RECZAHLA(1, c, v.F[feld::kStarEhs][k]);
-        rec.set_RECZAHLA(2, c, v.F[feld::kBodyEhs][k]);
-        rec.set_RECZAHLA(3, c, v.F[feld::kBodyAzimuth][k]);
-      }
-      rec.set_RECTEMP(0, 0, v.WT[0]);
-      rec.set_RECTEMP(1, 0, v.LT[0]);
-    });
+    warning = navcore::store_document(r.v.DATEINAME, r.v);
   } catch (const navcore::DataFileDamaged& e) {
-    uikit::DAMAGED_DATA_FILE(r.kit, v.DATEINAME, e.what());
+    uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
   }
+  if (!warning.empty()) uikit::write_warning(r.kit, warning);
 }
 
 void input_command(Twilplan& r) {

@@ -14,6 +14,7 @@
 #include "uikit/kit.h"
 #include "uikit/mnuleist.h"
 #include "uikit/mouse.h"
+#include "uikit/start.h"
 
 namespace twilplan {
 
@@ -22,20 +23,14 @@ extern const std::array<uikit::MNU_EINTRAG, 7> MNU_CONST;
 
 enum Command { kQuit = 1, kInput = 2, kTime = 3, kStars = 4, kMoonPlanets = 5, kGraphic = 6, kPrint = 7 };
 
-// One run: the machine, the mouse module, the voyage state, the kit and the program state.
-struct Twilplan {
-  explicit Twilplan(platform::Machine& machine)
-      : m(machine), mouse(machine.mouse()), kit(machine.screen(), mouse, v.FB) {}
-  Twilplan(const Twilplan&) = delete;
-  Twilplan& operator=(const Twilplan&) = delete;
+// One run: the machine, the mouse module, the voyage state and the kit (uikit::WorkingProgram),
+// and the program state.
+struct Twilplan : uikit::WorkingProgram {
+  explicit Twilplan(platform::Machine& machine) : uikit::WorkingProgram(machine) {}
 
   // Morning or evening, from MENUE.
   navcore::Twilight twilight() const { return navcore::program_letter(v.MENUE).twilight; }
 
-  platform::Machine& m;
-  uikit::Mouse mouse;
-  navcore::STELVAR v;
-  uikit::Kit kit;
   TWILPLAN_STATE st;
 };
 
@@ -43,10 +38,11 @@ struct Twilplan {
 // 'A' (evening); 'A' without words.
 char program_letter_of(const std::vector<std::string>& words);
 
-// The start: the screen, the mouse (">  Mouse is out of order  <" without one), the data file of
-// the letter and the star catalogue, the parameters and the configuration, the voyage data
-// (prefilled from the parameters, or from the latest document), then the window
-// (window_after_voyage_data) and the state of a new run.
+// The start: the start of every working program for the letter of the command line
+// (uikit::start_working_program in the main text colour: the screen, the mouse with ">  Mouse is
+// out of order  <" without one, the data file of the letter and the star catalogue, the
+// parameters and the configuration, the voyage data prefilled from the parameters or from the
+// latest document), then the window (window_after_voyage_data) and the state of a new run.
 void start_sequence(Twilplan& r, const std::vector<std::string>& words);
 
 // What follows the voyage data at the start and after Input: the observation time := the voyage
@@ -59,7 +55,9 @@ void window_after_voyage_data(Twilplan& r);
 void show_menu_bar(Twilplan& r);
 
 void quit_command(Twilplan& r);
-// NEUE_DATENEINGABE: the plan stored as the next document of the letter's data file.
+// NEUE_DATENEINGABE: the plan stored as the next document of the letter's data file
+// (navcore::store_document with the preparation layout). A data file damaged since the start is
+// announced and left as it is, and the program ends; a directory that would not flush is said.
 void NEUE_DATENEINGABE(Twilplan& r);
 void input_command(Twilplan& r);
 void time_command(Twilplan& r);

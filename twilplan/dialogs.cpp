@@ -7,7 +7,7 @@
 #include "navcore/pascal.h"
 #include "navcore/star.h"
 #include "navcore/star_choice.h"
-#include "twilplan/twilight_screens.h"
+#include "results/twilight.h"
 #include "uikit/lists.h"
 #include "uikit/zeichnen.h"
 

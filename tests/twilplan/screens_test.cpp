@@ -8,7 +8,7 @@
 #include "navcore/twilight.h"
 #include "navcore/writers.h"
 #include "tests/uikit/kit_fixture.h"
-#include "twilplan/twilight_screens.h"
+#include "results/twilight.h"
 
 namespace feld = navcore::feld;
 

@@ -1,4 +1,4 @@
-#include "twilplan/twilight_screens.h"
+#include "results/twilight.h"
 
 #include "ephemeris/planner_bodies.h"
 #include "navcore/pascal.h"
