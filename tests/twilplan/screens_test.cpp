@@ -7,8 +7,8 @@
 #include "navcore/star_choice.h"
 #include "navcore/twilight.h"
 #include "navcore/writers.h"
-#include "tests/uikit/kit_fixture.h"
 #include "results/twilight.h"
+#include "tests/uikit/kit_fixture.h"
 
 namespace feld = navcore::feld;
 
