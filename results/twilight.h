@@ -2,7 +2,8 @@
 // lines of the recommended stars and of the candidates, the line of a body of the Moon & Planets
 // command, and the summary of a stored preparation that the documents program shows. Each writer
 // draws from the values it is given (the window's pass, or the state of the plan, in force or
-// restored from a document) and changes nothing in them.
+// restored from a document) and changes nothing in them (but the hemisphere letters that
+// AUSGABE_TWILPLAN puts into N).
 //
 // Screen places are absolute columns and rows unless a writer says it writes into the current
 // text window.

@@ -70,6 +70,15 @@ TEST_F(PlannerStart, ADayWithoutAWindowIsSaidAndTheVoyageDataComeBack) {
   EXPECT_EQ(dumps[2].cells(5, 2, 6), " Quit ");
 }
 
+TEST_F(PlannerStart, AltXInTheStarChoiceEndsTheSuiteAndStoresNothing) {
+  const Voyage w;
+  const auto r = run(std::string(kToMenu) + "\"S\" <Alt-X> <Dump> \"y\"", w);
+  EXPECT_EQ(r.exit_code, 11);
+  ASSERT_GE(dumps.size(), 1u);
+  EXPECT_NE(dumps[0].screen().find("Do you quite the program ?"), std::string::npos) << dumps[0].screen();
+  EXPECT_EQ(file("ABBEODAT.DAT"), twilplantest::DataFile(0).bytes());
+}
+
 TEST_F(PlannerStart, WithoutAMouseItsNoticeComesFirst) {
   const Voyage w;
   const auto r = run(std::string("<Dump> <Esc> ") + kToMenu + "\"Q\" \"y\"", w, {}, {"--no-mouse"});
