@@ -322,7 +322,6 @@ class Json {
     raw(key, q + "\"");
   }
   void null(const char* key) { raw(key, "null"); }
-  void boolean(const char* key, bool b) { raw(key, b ? "true" : "false"); }
   // A number, or null when there is none.
   void number_or_null(const char* key, const std::optional<double>& x) {
     if (x) {
@@ -798,6 +797,9 @@ std::string plan_json(const PlanRun& p) {
   }
   root.array("bodies", bodies);
   return root.str();
+}
+
+// ---------------------------------------------------------------------------------------------
 // The compass check: the true azimuth of the object of a bearing and the compass errors, worked
 // out by the routines of the compass-check program (ephemeris::KP_OBJEKT_RECHNEN,
 // navcore::KP_AUSGABE_RECHNEN) on a state filled as the program fills it.
@@ -1141,7 +1143,8 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
     }
     if (w[0] != "compass") {
       for (const std::string& word : w) {
-        if (is_plan_option(word) && !is_compass_option(word)) refuse("option '" + word + "' belongs to the command plan");
+        if (is_plan_option(word) && !is_compass_option(word))
+          refuse("option '" + word + "' belongs to the command plan");
         if (is_compass_option(word) && !is_plan_option(word)) {
           refuse("option '" + word + "' belongs to the command compass");
         }

@@ -205,7 +205,8 @@ TEST(PlanCommandLine, RefusesWhatItCannotPlan) {
       {{"plan", "evening", "2024-06-21", "18:00", "50", "0", "--height"},
        "stelnav: option --height needs a value (see stelnav --help)\n"},
       {{"plan", "evening", "2024-06-21", "18:00", "50", "0", "--at", "25:00"}, nullptr},
-      {{"sun", "2024-06-21", "18:00", "--speed", "4"}, "stelnav: option '--speed' belongs to the commands compass and plan\n"},
+      {{"sun", "2024-06-21", "18:00", "--speed", "4"},
+       "stelnav: option '--speed' belongs to the commands compass and plan\n"},
       {{"sun", "2024-06-21", "18:00", "--at", "4"}, "stelnav: option '--at' belongs to the command plan\n"},
   };
   for (const Case& c : cases) {
