@@ -64,4 +64,6 @@ std::string GRADAUSGABE_TEXT(double X, std::string_view S) {
   return out;
 }
 
+double to_hundredth_minute(double x) { return std::copysign(std::round(std::fabs(x) * 6000.0) / 6000.0, x); }
+
 }  // namespace navcore

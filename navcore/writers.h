@@ -46,4 +46,8 @@ std::string ZEITAUSGABE_TEXT(double X);
 // changed. Example: -54.5 with "S" gives " 54 ° 30.00 ` S".
 std::string GRADAUSGABE_TEXT(double X, std::string_view S);
 
+// to_hundredth_minute: |x| (degrees) rounded to the 0.01' of arc that the masks show, with the sign
+// of x, so that degrees and minutes split from it never show 60.00 minutes (54.99999 is 55 ° 0.00).
+double to_hundredth_minute(double x);
+
 }  // namespace navcore
