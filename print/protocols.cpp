@@ -4,6 +4,7 @@
 #include "print/kopf.h"
 #include "print/sights.h"
 #include "print/steldruk.h"
+#include "print/twilight.h"
 
 namespace print {
 
@@ -24,6 +25,16 @@ void print_compass_protocol(uikit::Kit& k, platform::PrinterPort& lpt, const nav
     if (!OK) return;
     DR_EINGABEWERTE(lpt, v, 'K');
     DR_EIN_AUSGABE_KP(lpt, v);
+  });
+}
+
+void print_twilight_protocol(uikit::Kit& k, platform::PrinterPort& lpt, const navcore::STELVAR& v, char MENUE,
+                             char VPLANZ, bool& OK) {
+  print_job(k, lpt, [&] {
+    DR_KOPF(k, lpt, OK);
+    if (!OK) return;
+    DR_EINGABEWERTE(lpt, v, MENUE);
+    lpt.write(TWILPLAN_PROTOCOL_TEXT(v, MENUE, VPLANZ));
   });
 }
 

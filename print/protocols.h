@@ -18,4 +18,10 @@ void print_sight_protocol(uikit::Kit& k, platform::PrinterPort& lpt, navcore::ST
 // DR_EIN_AUSGABE_KP from the state v.
 void print_compass_protocol(uikit::Kit& k, platform::PrinterPort& lpt, const navcore::STELVAR& v, bool& OK);
 
+// A twilight preparation (letters M and A): DR_KOPF, and when the printer is ready (OK)
+// DR_EINGABEWERTE and the planner's protocol after the frame (TWILPLAN_PROTOCOL_TEXT: the window
+// and the stars, the Moon and the planets by VPLANZ, the closing rule of "═").
+void print_twilight_protocol(uikit::Kit& k, platform::PrinterPort& lpt, const navcore::STELVAR& v, char MENUE,
+                             char VPLANZ, bool& OK);
+
 }  // namespace print

@@ -82,15 +82,6 @@ navcore::EINGABE empty_document() {
   return d;
 }
 
-// The program's screen with the summary of the document in the buffer: the frame (an output
-// screen may have replaced it), the file's name, the summary, the document's number.
-void show_summary(Radoz& r) {
-  show_frame(r);
-  write_at(r.kit, 6, 2, "Reading of file : " + r.v.DATEINAME);
-  SUCHANZEIGE(r);
-  write_document_number(r);
-}
-
 // The work area between the separator rows.
 void clear_work_area(Radoz& r) {
   r.kit.scr.TEXTBACKGROUND(r.v.FB.BKGR1);
@@ -284,10 +275,13 @@ void output_data_command(Radoz& r) {
     case navcore::DocumentKind::kSights:
       AUSGABE_RIVAZ_STERN(r);
       break;
+    case navcore::DocumentKind::kPreparation:
+      AUSGABE_TWILPLAN(r);
+      break;
     case navcore::DocumentKind::kCompass:
       AUSGABE_ZEZUZEZ(r);
       break;
-    default:
+    case navcore::DocumentKind::kNone:
       break;
   }
 }
@@ -298,10 +292,13 @@ void graphic_command(Radoz& r) {
     case navcore::DocumentKind::kSights:
       if (fix_in_force(r)) GR_AUSGABE_RIVAZ_STERN(r);
       break;
+    case navcore::DocumentKind::kPreparation:
+      GR_AUSGABE_TWILPLAN(r);
+      break;
     case navcore::DocumentKind::kCompass:
       uikit::ERROR_WIND(r.kit, "> Graphic output is not possible ! <", true);
       break;
-    default:
+    case navcore::DocumentKind::kNone:
       break;
   }
 }
@@ -312,10 +309,13 @@ void print_command(Radoz& r) {
     case navcore::DocumentKind::kSights:
       if (fix_in_force(r)) print_sights(r);
       break;
+    case navcore::DocumentKind::kPreparation:
+      print_twilight(r);
+      break;
     case navcore::DocumentKind::kCompass:
       print_compass(r);
       break;
-    default:
+    case navcore::DocumentKind::kNone:
       break;
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "graphics/plot_screen.h"
+#include "graphics/star_chart.h"
 #include "navcore/datafile.h"
 #include "navcore/funktion.h"
 #include "navcore/letters.h"
@@ -10,8 +11,10 @@
 #include "navcore/pascal.h"
 #include "navcore/restore.h"
 #include "print/protocols.h"
+#include "print/twilight.h"
 #include "results/compass.h"
 #include "results/sun.h"
+#include "results/twilight.h"
 #include "uikit/datendatei.h"
 #include "uikit/mnuleist.h"
 #include "uikit/writers.h"
@@ -226,6 +229,13 @@ bool SUCHANZEIGE(Radoz& r) {
   return whole;
 }
 
+void show_summary(Radoz& r) {
+  show_frame(r);
+  write_at(r.kit, 6, 2, "Reading of file : " + r.v.DATEINAME);
+  SUCHANZEIGE(r);
+  write_document_number(r);
+}
+
 void AUSGABE_RIVAZ_STERN(Radoz& r) {
   uikit::Kit& k = r.kit;
   navcore::STELVAR& v = r.v;
@@ -279,5 +289,27 @@ void AUSGABE_ZEZUZEZ(Radoz& r) {
 }
 
 void print_compass(Radoz& r) { print::print_compass_protocol(r.kit, r.m.printer(), r.v, r.st.OK); }
+
+void AUSGABE_TWILPLAN(Radoz& r) {
+  // The plan stands beside and below the summary's voyage data.
+  show_summary(r);
+  r.kit.scr.TEXTCOLOR(r.v.FB.SCHR15);
+  results::AUSGABE_TWILPLAN(r.kit, r.v);
+}
+
+void GR_AUSGABE_TWILPLAN(Radoz& r) {
+  uikit::Kit& k = r.kit;
+  auto saved = k.scr.SAVEWINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
+  if (!saved) {
+    uikit::ERROR_WIND(k, " Memory to small ", true);
+    return;
+  }
+  graphics::TWIL_BILD(k, r.m.graphics(), r.m.printer(), r.v, r.v.RWK, graphics::ChartStars::kRecommendedOnly);
+  k.scr.RESTOREWINDOW(*saved);
+}
+
+void print_twilight(Radoz& r) {
+  print::print_twilight_protocol(r.kit, r.m.printer(), r.v, r.v.MENUE, print::moon_and_planets_letter(r.v.F), r.st.OK);
+}
 
 }  // namespace radoz

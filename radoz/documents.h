@@ -47,6 +47,11 @@ void DAT_AUSWAHL(Radoz& r, int& LFD);
 // damage) when the document's counts are damaged; the voyage data are then shown alone.
 bool SUCHANZEIGE(Radoz& r);
 
+// The program's screen with the summary of the document in the buffer: the frame (an output
+// screen may have replaced it), "Reading of file : " and the file's name at (6, 2), the summary
+// (SUCHANZEIGE), the document's number.
+void show_summary(Radoz& r);
+
 // "No.: " and the document's number LFD + 1 at column 70, row 2.
 void write_document_number(Radoz& r);
 
@@ -77,5 +82,17 @@ std::string object_name(char FALL);
 
 // The protocol of a compass document, as the compass check prints it.
 void print_compass(Radoz& r);
+
+// AUSGABE_TWILPLAN: a stored preparation on the program's screen: its summary, then the plan
+// (results::AUSGABE_TWILPLAN): the dead-reckoning position and the time of the observation, the
+// window, the recommended star of each sector, the Moon and the planets.
+void AUSGABE_TWILPLAN(Radoz& r);
+
+// GR_AUSGABE_TWILPLAN: the star chart of the preparation (graphics::TWIL_BILD with the
+// recommended stars alone: a document keeps no candidates), the text screen put back afterwards.
+void GR_AUSGABE_TWILPLAN(Radoz& r);
+
+// The protocol of a preparation, as the planner prints it.
+void print_twilight(Radoz& r);
 
 }  // namespace radoz

@@ -11,6 +11,7 @@
 #include "tests/rivaz/program/rivaz_program.h"
 #include "tests/support/process.h"
 #include "tests/support/screen_dump.h"
+#include "tests/twilplan/program/twilplan_program.h"
 #include "tests/zezuzez/program/zezuzez_program.h"
 
 namespace radoztest {
@@ -51,6 +52,17 @@ class RadozProgram : public rivaztest::StandardVoyageProgram {
 class RadozCompassProgram : public zztest::ZezuzezProgram {
  protected:
   test_support::ProgramRun radoz(const std::string& keys, const std::vector<std::string>& words = {"K"},
+                                 const std::vector<std::string>& options = {}) {
+    return run_radoz(dir, keys, words, options, shown);
+  }
+
+  std::vector<Dump> shown;
+};
+
+// The documents program over documents of the twilight planner.
+class RadozPlannerProgram : public twilplantest::TwilplanProgram {
+ protected:
+  test_support::ProgramRun radoz(const std::string& keys, const std::vector<std::string>& words,
                                  const std::vector<std::string>& options = {}) {
     return run_radoz(dir, keys, words, options, shown);
   }
