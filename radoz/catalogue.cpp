@@ -1,5 +1,7 @@
 #include "radoz/catalogue.h"
 
+#include <array>
+
 #include "navcore/pascal.h"
 #include "navcore/star.h"
 #include "print/steldruk.h"
@@ -99,6 +101,44 @@ bool printer_ready(Radoz& r, TablePrinter& printer) {
   }
 }
 
+// The five pages, each line to the printer too while it prints; Esc ends them at once, Ctrl-C
+// the program.
+void show_pages(Radoz& r, const std::array<navcore::ZIREV, navcore::kStarCount>& stars, TablePrinter& printer) {
+  uikit::Kit& k = r.kit;
+  int row = 0;
+  for (int i = 0; i < navcore::kStarCount; ++i) {
+    write_at(k, 6, 9, headings("Name of star", "Dec  / \xF8"));
+    const std::string line = star_line(i, stars[static_cast<std::size_t>(i)]);
+    write_at(k, 6, kFirstRow + row, line);
+    if (printer.printing()) {
+      printer.send(line + nl);
+      k.scr.DELAY(200);
+    }
+    ++row;
+    if (row < kPageLines && i < navcore::kStarCount - 1) continue;
+    write_at(k, 6, 23, "press ..ENTER -> new page , ESC -> to menu  , ^C -> Exit ");
+    char C = 0;
+    int I = 0, X = 0, Y = 0, BUT = 0;
+    uikit::LIESZEICHEN(k, C, I, X, Y, BUT);
+    if (C == uikit::kEsc) {
+      printer.finish();
+      return;
+    }
+    if (I == 1 && C == kCtrlC) {
+      // The end the prompt offers: what was printed reaches the printer, the program ends.
+      printer.finish();
+      end_of_run(r);
+      throw platform::Halt{0};
+    }
+    row = 0;
+    for (int y = kFirstRow; y < kFirstRow + kPageLines; ++y) uikit::LEERLINIE(k, 6, y, 70);
+  }
+
+  // The end of the print-out.
+  printer.send(star_table_end());
+  printer.finish();
+}
+
 }  // namespace
 
 std::string star_line(int record, const navcore::ZIREV& star) {
@@ -141,39 +181,13 @@ void OPTSTERNAUSGABE(Radoz& r, char MENUE) {
   TablePrinter printer(k, r.m.printer());
   if (MENUE == 'D') printer_ready(r, printer);
 
-  // 4. The pages.
-  int row = 0;
-  for (int i = 0; i < navcore::kStarCount; ++i) {
-    write_at(k, 6, 9, headings("Name of star", "Dec  / \xF8"));
-    const std::string line = star_line(i, stars[static_cast<std::size_t>(i)]);
-    write_at(k, 6, kFirstRow + row, line);
-    if (printer.printing()) {
-      printer.send(line + nl);
-      k.scr.DELAY(200);
-    }
-    ++row;
-    if (row < kPageLines && i < navcore::kStarCount - 1) continue;
-    write_at(k, 6, 23, "press ..ENTER -> new page , ESC -> to menu  , ^C -> Exit ");
-    char C = 0;
-    int I = 0, X = 0, Y = 0, BUT = 0;
-    uikit::LIESZEICHEN(k, C, I, X, Y, BUT);
-    if (C == uikit::kEsc) {
-      printer.finish();
-      return;
-    }
-    if (I == 1 && C == kCtrlC) {
-      // The end the prompt offers: what was printed reaches the printer, the program ends.
-      printer.finish();
-      end_of_run(r);
-      throw platform::Halt{0};
-    }
-    row = 0;
-    for (int y = kFirstRow; y < kFirstRow + kPageLines; ++y) uikit::LEERLINIE(k, 6, y, 70);
+  // 4. The pages. What was printed reaches the printer also when Alt-X ends the suite.
+  try {
+    show_pages(r, stars, printer);
+  } catch (const platform::Halt&) {
+    printer.finish();
+    throw;
   }
-
-  // 5. The end of the print-out.
-  printer.send(star_table_end());
-  printer.finish();
 }
 
 }  // namespace radoz

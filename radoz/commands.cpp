@@ -240,7 +240,11 @@ void calc_from_command(Radoz& r) {
   if (other) {
     // The document chosen is read, then worked out and shown by the forced passes.
     r.v.LFD = chosen;
-    r.v.EINGABEDATEN = navcore::read_document(r.v.DATEINAME, r.v.LFD);
+    try {
+      r.v.EINGABEDATEN = navcore::read_document(r.v.DATEINAME, r.v.LFD);
+    } catch (const navcore::DataFileDamaged& e) {
+      uikit::DAMAGED_DATA_FILE(k, r.v.DATEINAME, e.what());
+    }
     r.st.SPERR_3 = true;
     write_document_number(r);
   } else {

@@ -131,13 +131,18 @@ TEST_F(StarTable, EscOnTheSecondPageEndsTheTableAfterStarTwenty) {
   EXPECT_EQ(file("radoz.prn"), kPrintHeader + printed_lines(0, 19));
 }
 
-TEST_F(StarTable, CtrlCAtThePromptEndsTheProgram) {
+TEST_F(StarTable, CtrlCOrAltXAtThePromptEndsTheProgram) {
   auto r = radoz("\"y\" <Ctrl-C> <Dump>", {"D"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(shown.empty()) << "the program ended at once";
   EXPECT_EQ(file("radoz.prn"), kPrintHeader + printed_lines(0, 9));
   r = radoz("<Enter> <Ctrl-C>", {"O"});
   EXPECT_EQ(r.exit_code, 0) << r.err;
+  // Alt-X ends the suite; what was printed reaches the printer.
+  std::filesystem::remove(dir.file("radoz.prn"));
+  r = radoz("\"y\" <Alt-X> \"y\"", {"D"});
+  EXPECT_EQ(r.exit_code, 11) << r.err;
+  EXPECT_EQ(file("radoz.prn"), kPrintHeader + printed_lines(0, 9));
 }
 
 TEST_F(StarTable, APrinterNotReadyIsAskedForThreeTimesThenTheScreenAlone) {
