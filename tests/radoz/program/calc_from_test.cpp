@@ -93,13 +93,16 @@ TEST_F(CalcFrom, ThePointerMovesTheLineAndAClickTakesIt) {
   for (int y = 3; y <= 25; ++y) EXPECT_EQ(shown[2].row(y), results[2].row(y)) << y;
 }
 
-TEST_F(CalcFrom, EscLeavesTheDocumentInTheBuffer) {
+TEST_F(CalcFrom, EscOrTheSameDocumentLeavesTheDocumentInTheBuffer) {
   store_three_runs();
   // The latest document (record 3) at the start; the list left with Esc and with F10.
-  auto r = radoz("<Dump> \"C\" <Down> <Esc> <Dump> \"C\" <F10> <Dump> \"O\" <Dump> \"Q\" \"y\"");
+  // The same document taken again: its summary as before.
+  auto r = radoz(
+      "<Dump> \"C\" <Down> <Esc> <Dump> \"C\" <F10> <Dump> \"O\" <Dump> \"C\" <Down> <Down> <Down> <Enter> <Dump> "
+      "\"Q\" \"y\"");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  ASSERT_EQ(shown.size(), 4u);
-  for (int i = 1; i <= 2; ++i) {
+  ASSERT_EQ(shown.size(), 5u);
+  for (int i : {1, 2, 4}) {
     SCOPED_TRACE(i);
     for (int y = 3; y <= 25; ++y) EXPECT_EQ(shown[static_cast<std::size_t>(i)].row(y), shown[0].row(y)) << y;
     EXPECT_EQ(shown[static_cast<std::size_t>(i)].cells(70, 2, 6), "No.: 4");
