@@ -164,4 +164,20 @@ TEST_F(StarDocuments, ShownWithTheirStarsPlottedAndPrinted) {
   EXPECT_EQ(file("STARSDAT.DAT"), star_document(4).bytes());
 }
 
+TEST_F(StarDocuments, NoPlotWithoutAGraphicsAdapterOrWithoutMemoryForTheTextScreen) {
+  put("STARSDAT.DAT", star_document(4).bytes());
+  auto r = radoz("\"G\" <Dump> <Esc> \"Q\" \"y\"", {"F"}, {"--no-graphics"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_FALSE(shown[0].graphics());
+  EXPECT_NE(shown[0].screen().find(" ....  Graphic output is not possible .... "), std::string::npos)
+      << shown[0].screen();
+  // The whole text screen cannot be kept while the plot is shown.
+  r = radoz("\"G\" <Dump> <Esc> \"Q\" \"y\"", {"F"}, {"--save-limit=1000"});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_FALSE(shown[0].graphics());
+  EXPECT_NE(shown[0].screen().find(" Memory to small "), std::string::npos) << shown[0].screen();
+}
+
 }  // namespace
