@@ -94,4 +94,6 @@ bool Mouse::M_IMKASTEN(int X1, int Y1, int X2, int Y2) {
   return X1 <= x && x <= X2 && Y1 <= y && y <= Y2;
 }
 
+bool Mouse::pointer_in_range() const { return MAUS_VORHANDEN && driver_.in_range(); }
+
 }  // namespace uikit
