@@ -175,6 +175,11 @@ void MouseDriver::follow_range() {
   }
 }
 
+void MouseDriver::user_position(int& x, int& y) const {
+  x = enabled_ ? real_x_ : 0;
+  y = enabled_ ? real_y_ : 0;
+}
+
 bool MouseDriver::in_range() const {
   if (!enabled_) return true;
   return xmin_ <= real_x_ && real_x_ <= xmax_ && ymin_ <= real_y_ && real_y_ <= ymax_;

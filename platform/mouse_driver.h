@@ -55,6 +55,9 @@ class MouseDriver : public MouseSink {
   // then what the reading names is not what the user points at. True after set_position (the
   // program put the pointer there) and without a driver.
   bool in_range() const;
+  // Where the pointer as the user sees it is (driver units, on the screen): the place of the last
+  // pointer event, or the place the program last put it with set_position. Not held by the range.
+  void user_position(int& x, int& y) const;
 
   void mouse_event(const MouseEvent& event) override;
 

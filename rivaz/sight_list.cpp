@@ -6,6 +6,7 @@
 #include "navcore/pascal.h"
 #include "rivaz/computation.h"
 #include "rivaz/screens.h"
+#include "uikit/list.h"
 #include "uikit/mnuleist.h"
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
@@ -45,29 +46,13 @@ constexpr int kDown = 80;
 constexpr int kUp = 72;
 constexpr int kMenuKey = 68;
 constexpr int kCtrlC = 3;
-constexpr int kNothing = ' ';
+constexpr int kNothing = uikit::kListNothing;
+
+// The columns of a list's rows inside its frame: a pointer there is on the row.
+constexpr int kRowFirstColumn = 2;
+constexpr int kRowLastColumn = 79;
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
-// One event of a list: a key (by its character), or, without a key and with a mouse, the
-// pointer: a row below `pointer_row` is Down, above it Up, the left button Return and the right
-// button Esc.
-int list_event(uikit::Kit& k, int pointer_row) {
-  if (k.scr.KEYPRESSED()) {
-    char C = 0;
-    int I = 0, X = 0, Y = 0, BUT = 0;
-    uikit::LIESZEICHEN(k, C, I, X, Y, BUT);
-    return uikit::code_of(C);
-  }
-  if (!k.mouse.M_DA()) return kNothing;
-  int X = 0, Y = 0, BUT = 0;
-  k.mouse.MXYBUTT(X, Y, BUT);
-  if (BUT == 1) return uikit::kReturn;
-  if (BUT == 2) return uikit::kEsc;
-  if (Y > pointer_row) return kDown;
-  if (Y < pointer_row) return kUp;
-  return kNothing;
-}
 
 void help_line(uikit::Kit& k, int x, std::string_view exit_text) {
   k.scr.GOTOXY(x, 24);
@@ -102,13 +87,11 @@ double read_temperature(uikit::Kit& k, navcore::EINGSOND& row, int SP, int LI, i
 
 // The pointer back in the list's box on the current row, after a dialogue of the row editor or
 // the yes/no window moved it elsewhere (the value reader puts it in the top left corner, which the
-// box turns into the list's top row). The list takes a pointer away from the remembered row as
-// Up or Down: without this the highlight would leave the row just edited, and the next sight
-// typed would overwrite another row. Returns the row to remember.
-int back_on_row(uikit::Kit& k, int current) {
+// box turns into the list's top row). The highlight follows the pointer: without this it would
+// leave the row just edited, and the next sight typed would overwrite another row.
+void back_on_row(uikit::Kit& k, int current) {
   k.mouse.MKASTENT(kPointerColumn, kListTop, 70, kListBottom);
   k.mouse.MGOTOXYT(kPointerColumn, kListTop + current);
-  return kListTop + current;
 }
 
 // The rows from row 1 up to the first with an empty hour field.
@@ -181,28 +164,34 @@ void BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
     }
     draw_row(k, v, 1, k.FB.SCHR10);
     int current = 1;
-    int pointer_row = back_on_row(k, current);
+    back_on_row(k, current);
 
     bool keep = false;
     for (bool left = false; !left;) {
-      const int event = list_event(k, pointer_row);
+      const uikit::ListEvent e = uikit::list_event(k, kRowFirstColumn, kRowLastColumn, kListTop + 1, kRows, current);
+      const int event = e.key;
+      // The pointer on another row, or a click on it: the highlight goes there first.
+      if (e.row != 0 && e.row != current) {
+        draw_row(k, v, current, k.FB.SCHR15);
+        current = e.row;
+        draw_row(k, v, current, k.FB.SCHR10);
+      }
       if (event == kDown || event == kUp) {
         draw_row(k, v, current, k.FB.SCHR15);
         if (event == kDown && current < kRows) ++current;
         if (event == kUp && current > 1) --current;
         draw_row(k, v, current, k.FB.SCHR10);
-        pointer_row = kListTop + current;
-        k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
+        k.mouse.MGOTOXYT(kPointerColumn, kListTop + current);
       } else if (event == uikit::kReturn) {
         k.mouse.MKASTENT(kPointerColumn, kListTop, 70, kListBottom);
         SON_ZEIT_KA(k, v, kSightColumnOffset, sight_row_offset(current), current, 0);
         draw_row(k, v, current, k.FB.SCHR10);
-        pointer_row = back_on_row(k, current);
+        back_on_row(k, current);
       } else if (event == uikit::kEsc || event == kMenuKey) {
         char closed = 0;
         keep = uikit::YESNOWIND(k, "Have you change the input data ?", false, closed);
         left = closed == uikit::kReturn;
-        if (!left) pointer_row = back_on_row(k, current);
+        if (!left) back_on_row(k, current);
       } else if (event != kNothing) {
         k.scr.WRITE(uikit::kBell);
       }
@@ -241,19 +230,26 @@ void STL_AUSSUCHEN(uikit::Kit& k, navcore::STELVAR& v, char MENUE, int& STNR, in
   int c = 1;
   k.mouse.MGOTOXYT(kPointerColumn, kListTop);
   k.mouse.MHIDECU();
-  int pointer_row = kListTop;
+  const auto highlight = [&](int colour) {
+    k.scr.TEXTCOLOR(colour);
+    SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
+  };
 
   for (;;) {
-    const int event = list_event(k, pointer_row);
+    const uikit::ListEvent e = uikit::list_event(k, kRowFirstColumn, kRowLastColumn, kListTop, n + 1, c);
+    const int event = e.key;
+    // The pointer on another line, or a click on it: the highlight goes there first.
+    if (e.row != 0 && e.row != c) {
+      highlight(k.FB.SCHR2);
+      c = e.row;
+      highlight(k.FB.SCHR11);
+    }
     if (event == kDown || event == kUp) {
-      k.scr.TEXTCOLOR(k.FB.SCHR2);
-      SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
+      highlight(k.FB.SCHR2);
       if (event == kDown && c < n + 1) ++c;
       if (event == kUp && c > 1) --c;
-      k.scr.TEXTCOLOR(k.FB.SCHR11);
-      SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
-      pointer_row = 12 + c;
-      k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
+      highlight(k.FB.SCHR11);
+      k.mouse.MGOTOXYT(kPointerColumn, 12 + c);
     } else if (event == uikit::kReturn) {
       STNR = c;
       break;

@@ -57,11 +57,9 @@ char FUNKTIONSTASTE(Kit& k, int& X, int& Y, int& SEITE, int XMAX, int YMAX, int 
   char C = kNoKey;
   while (CODE == 0) {
     C = kNoKey;
-    if (k.scr.KEYPRESSED()) {
-      int I = 0, LX = 0, LY = 0, LB = 0;
-      LIESZEICHEN(k, C, I, LX, LY, LB);
-      CODE = I == 2 ? 2 : 1;
-    } else if (k.mouse.M_DA()) {
+    // The pointer is read before the keyboard, so that a pointer moved and then a key pressed
+    // are taken in that order when both have come since the last pass.
+    if (k.mouse.M_DA()) {
       k.mouse.MXYBUTT(FX, FY, BUT);
       // What the pointer is on: the entry under it, or none when the user's pointer is off the
       // bar (a terminal's pointer is not held on the bar's row).
@@ -91,6 +89,11 @@ char FUNKTIONSTASTE(Kit& k, int& X, int& Y, int& SEITE, int XMAX, int YMAX, int 
           CODE = 2;
         }
       }
+    }
+    if (CODE == 0 && k.scr.KEYPRESSED()) {
+      int I = 0, LX = 0, LY = 0, LB = 0;
+      LIESZEICHEN(k, C, I, LX, LY, LB);
+      CODE = I == 2 ? 2 : 1;
     }
   }
 

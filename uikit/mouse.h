@@ -64,6 +64,10 @@ class Mouse {
   // which is not what the user points at, and a click there must not act on that cell. False
   // without a driver.
   bool pointer_in_range() const;
+  // The text cell of the pointer the user sees (column x div MXDIV + 1, row y div MYDIV + 1), not
+  // held by the rectangle it is confined to; 0, 0 without a driver. To be asked after a reading
+  // (MXYBUTT), which takes the pointer events that have come.
+  void pointer_cell(int& X, int& Y) const;
 
  private:
   platform::MouseDriver& driver_;

@@ -99,6 +99,8 @@ char hemisphere(Kit& k, navcore::STELVAR& v, int field, char positive, char nega
     k.scr.GOTOXY(column, f.Y);
     int I = 0, X = 0, Y = 0, BUT = 0;
     LIESZEICHEN_3(k, letter, I, X, Y, BUT);
+    // An extended key is no letter (Del has the scan code of 'S'), nor a quit question declined.
+    if (I == 2) letter = ' ';
   }
   letter = UPCASE(letter);
   text = std::string(1, letter);

@@ -156,6 +156,43 @@ TEST_F(SightList, ThePointerStaysOnTheRowJustEdited) {
   EXPECT_EQ(attr(19, 14) & 0x0F, FB.SCHR15);
 }
 
+TEST_F(SightList, TheHighlightFollowsThePointerAndAClickOpensTheRowUnderIt) {
+  struct Case {
+    const char* keys;
+    int highlighted;  // the row in the highlight colour afterwards (0: none)
+    int editing;      // the row whose hour field stands in the editor (0: none)
+  };
+  const Case cases[] = {
+      {"<Move 30,17>", 4, 0},               // onto row 4 at once, not one row per reading
+      {"<Move 30,17> <Move 30,13>", 4, 0},  // the frame is no row: the highlight stays
+      {"<Move 30,17> <Move 75,15>", 2, 0},  // anywhere along a row
+      {"<Click 30,16>", 0, 3},              // row 3 clicked while row 1 is highlighted: row 3 opens
+      {"<Down> <Down> <Click 12,14>", 0, 1},
+      {"<Click 30,5>", 1, 0},  // a terminal's pointer above the list: no row clicked
+      {"<Move 30,17> <Enter>", 0, 4},
+  };
+  // Every row holds a sight, so that the editor shows the hour of the row it stands in.
+  for (auto& row : v.SON_EING) row = sight();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    until_keys_run_out([&] {
+      start(c.keys);
+      int asl = 0;
+      rivaz::BEOBDATEN_RIVAZ(*kit, v, asl);
+    });
+    for (int row = 1; row <= 8; ++row) {
+      SCOPED_TRACE(row);
+      const int y = 13 + row;
+      if (row == c.editing) {
+        EXPECT_EQ(attr(19, y), 0x70);  // the editor: black on grey
+      } else {
+        EXPECT_NE(attr(19, y), 0x70);
+        EXPECT_EQ(attr(19, y) & 0x0F, row == c.highlighted ? FB.SCHR10 : FB.SCHR15);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -189,6 +226,28 @@ TEST_F(LineChoice, DownAndReturnChooseALineAndTheHighlightStopsAtTheEnds) {
     v.STNR = 10;
     choose(c.keys);
     EXPECT_TRUE(go);
+    EXPECT_EQ(v.STNR, c.line);
+  }
+}
+
+TEST_F(LineChoice, TheHighlightFollowsThePointerAndAClickChoosesTheLineUnderIt) {
+  struct Case {
+    const char* keys;
+    bool go;
+    int line;
+  };
+  // The lines stand on rows 13..16.
+  const Case cases[] = {
+      {"<Click 20,15>", true, 3},         // line 3 clicked while line 1 is highlighted
+      {"<Move 20,16> <Enter>", true, 4},  // the highlight follows the pointer at once
+      {"<Down> <Click 8,13>", true, 1},   {"<Click 20,5> <Esc>", false, 10},  // a click on the fix box chooses no line
+      {"<Click 10,17> <Esc>", false, 10},                                     // nor one below the lines
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    v.STNR = 10;
+    choose(c.keys);
+    EXPECT_EQ(go, c.go);
     EXPECT_EQ(v.STNR, c.line);
   }
 }
