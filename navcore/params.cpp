@@ -19,7 +19,20 @@ using pascal::Str;
 namespace {
 
 constexpr std::size_t kSlotLength = 255;
-constexpr char kConfigFile[] = "snv_conf.dat";
+constexpr const char* kConfigFile = kConfigFileName;
+
+// The lines of a text (CR LF or LF line ends); a last line without its end counts.
+std::vector<std::string_view> text_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  }
+  return lines;
+}
 
 // What a slot's text reads as: no number (empty, or not a number: the tiny value stands in), a
 // number, or a number too large for a real.
@@ -135,13 +148,8 @@ std::vector<RefusedParameter> FILL_RECORD(STELVAR& v, const std::vector<std::str
 }
 
 void snv_config_from_text(std::string_view text, std::string& FBK_STR, std::string& AH_STR, FBTYP& FB) {
-  std::string_view lines[3];
-  for (auto& line : lines) {
-    std::size_t end = text.find('\n');
-    line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-  }
+  std::vector<std::string_view> lines = text_lines(text);
+  lines.resize(3);
   constexpr std::size_t kValue = 25;  // character 26, 0-based
   AH_STR = lines[0].size() > kValue ? std::string(lines[0].substr(kValue, 4)) : std::string();
   FBK_STR = lines[1].size() > kValue ? std::string(1, lines[1][kValue]) : std::string();
@@ -159,6 +167,59 @@ void SNV_CONFIG(std::string& FBK_STR, std::string& AH_STR, FBTYP& FB, const std:
   }
   snv_config_from_text(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), FBK_STR, AH_STR,
                        FB);
+}
+
+std::string conf_day_night_at_start(bool day) {
+  return day ? "day / night            : day      { Einschaltung der Tag/Nacht-Palette }"
+             : "day / night            : night    { Einschaltung der Tag/Nacht-Palette }";
+}
+
+std::string conf_day_night_chosen(bool day) {
+  return day ? "day / night            : day    { Einschaltung der Tag/Nacht-Palette}"
+             : "day / night            : night    { Einschaltung der Tag/Nacht-Palette}";
+}
+
+void conf_lines_from_text(std::string_view text, std::string& AH_STR, std::string& FBK_STR, std::string& TAG_NACHT) {
+  const std::vector<std::string_view> lines = text_lines(text);
+  AH_STR = std::string(!lines.empty() ? lines[0] : kConfHeightNew);
+  FBK_STR = std::string(lines.size() > 1 ? lines[1] : kConfSpeedErrorNew);
+  TAG_NACHT = std::string(lines.size() > 2 ? lines[2] : kConfDayNightNew);
+}
+
+void CONF_INST(const std::filesystem::path& DATNAME, std::string& AH_STR, std::string& FBK_STR,
+               std::string& TAG_NACHT) {
+  const auto bytes = fileio::read_file(DATNAME);
+  if (!bytes) {
+    AH_STR = std::string(kConfHeightNew);
+    FBK_STR = std::string(kConfSpeedErrorNew);
+    TAG_NACHT = std::string(kConfDayNightNew);
+    INST_CONF(DATNAME, AH_STR, FBK_STR, TAG_NACHT);
+    return;
+  }
+  conf_lines_from_text(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), AH_STR, FBK_STR,
+                       TAG_NACHT);
+}
+
+namespace {
+
+std::string conf_text(const std::string& AH_STR, const std::string& FBK_STR, const std::string& TAG_NACHT) {
+  return AH_STR + "\r\n" + FBK_STR + "\r\n" + TAG_NACHT + "\r\n";
+}
+
+}  // namespace
+
+void INST_CONF(const std::filesystem::path& DATNAME, const std::string& AH_STR, const std::string& FBK_STR,
+               const std::string& TAG_NACHT) {
+  const std::string text = conf_text(AH_STR, FBK_STR, TAG_NACHT);
+  fileio::replace_file(DATNAME, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void INST_CONF_CHANGED(const std::filesystem::path& DATNAME, const std::string& AH_STR, const std::string& FBK_STR,
+                       const std::string& TAG_NACHT) {
+  const std::string text = conf_text(AH_STR, FBK_STR, TAG_NACHT);
+  const auto now = fileio::read_file(DATNAME);
+  if (now && std::string_view(reinterpret_cast<const char*>(now->data()), now->size()) == text) return;
+  INST_CONF(DATNAME, AH_STR, FBK_STR, TAG_NACHT);
 }
 
 }  // namespace navcore

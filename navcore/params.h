@@ -94,4 +94,47 @@ void SNV_CONFIG(std::string& FBK_STR, std::string& AH_STR, FBTYP& FB, const std:
 // The configuration reader over the file's text (what SNV_CONFIG does after reading the file).
 void snv_config_from_text(std::string_view text, std::string& FBK_STR, std::string& AH_STR, FBTYP& FB);
 
+// The configuration file as the shell writes it: three lines, each a label of 25 characters and
+// the value from character 26 on, some with a comment in braces, each ending with CR LF.
+inline constexpr const char* kConfigFileName = "snv_conf.dat";
+
+// The labels the shell writes in front of a new value.
+inline constexpr std::string_view kConfHeightLabel = "observer's height [m]  : ";
+inline constexpr std::string_view kConfSpeedErrorLabel = "speed error correction : ";
+
+// The lines of a new file ("heigth" as the file has always been spelt when it is new).
+inline constexpr std::string_view kConfHeightNew = "observer's heigth [m]  : 17.0";
+inline constexpr std::string_view kConfSpeedErrorNew = "speed error correction : No     { Ja bedeutet FB-Berechnung }";
+inline constexpr std::string_view kConfDayNightNew =
+    "day / night            : Day    { Einschaltung der Tag/Nacht-Palette}";
+
+// Line 3 as the shell writes it at its start, and after Day/Night was chosen in its dialog.
+std::string conf_day_night_at_start(bool day);
+std::string conf_day_night_chosen(bool day);
+
+// CONF_INST: the three lines of the configuration file DATNAME.
+// Returned: AH_STR, FBK_STR, TAG_NACHT   lines 1, 2, 3 without their line ends
+// Notes:
+//  1. A missing file is created with the three lines of a new file, and those are returned.
+//  2. A file of fewer than three lines keeps its lines; each missing one is returned as the line of
+//     a new file (and so written with the next INST_CONF), so that a damaged file is mended and
+//     never leaves a working program an empty value.
+//  3. A line end is CR LF or LF alone.
+//  4. A file that exists but cannot be read, or cannot be created, throws platform::IoError.
+void CONF_INST(const std::filesystem::path& DATNAME, std::string& AH_STR, std::string& FBK_STR, std::string& TAG_NACHT);
+
+// INST_CONF: gives DATNAME the three lines, each followed by CR LF. The file is replaced whole
+// (fileio::replace_file), so that a failure never leaves half a file; a failure throws
+// platform::IoError.
+void INST_CONF(const std::filesystem::path& DATNAME, const std::string& AH_STR, const std::string& FBK_STR,
+               const std::string& TAG_NACHT);
+
+// INST_CONF, unless the file holds exactly these lines already: then nothing is written (the
+// shell's start, which gives line 3 the text it mostly has already, costs no flush to the disk).
+void INST_CONF_CHANGED(const std::filesystem::path& DATNAME, const std::string& AH_STR, const std::string& FBK_STR,
+                       const std::string& TAG_NACHT);
+
+// The three lines out of a file's text, as CONF_INST takes them (notes 2 and 3).
+void conf_lines_from_text(std::string_view text, std::string& AH_STR, std::string& FBK_STR, std::string& TAG_NACHT);
+
 }  // namespace navcore

@@ -108,6 +108,11 @@ class Backend {
   virtual bool key_waiting() = 0;
   virtual std::uint8_t read_key() = 0;
 
+  // Drops the keys that have already arrived and are not read yet (the type-ahead), and nothing
+  // else: a headless run drops the rest of a key token already taken, never a token not yet
+  // taken.
+  virtual void drop_typed_keys() {}
+
   // The mouse driver tells the backend of every reading of position and buttons (the headless
   // backend counts them towards its limit of polls; it never takes a token there).
   virtual void mouse_polled() {}

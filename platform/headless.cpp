@@ -1,5 +1,9 @@
 #include "platform/headless.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -52,13 +56,19 @@ std::string text_dump(const TextCells& cells, int cursor_x, int cursor_y, int nu
 }
 
 HeadlessBackend::HeadlessBackend(std::vector<KeyToken> tokens, Settings settings)
-    : tokens_(std::move(tokens)), settings_(std::move(settings)) {
+    : tokens_(std::move(tokens)), settings_(std::move(settings)), dumps_(settings_.dumps_before) {
   if (settings_.dump == "-") {
     out_ = stdout;
   } else {
-    out_ = std::fopen(settings_.dump.c_str(), "wb");
+    // Always appended to (a child program of the suite writes to the same file meanwhile), and
+    // never handed on to a child as an open file.
+    const int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (settings_.handover.empty() ? O_TRUNC : 0);
+    const int fd = ::open(settings_.dump.c_str(), flags, 0666);
+    out_ = fd >= 0 ? ::fdopen(fd, "ab") : nullptr;
     if (out_ == nullptr) {
-      throw HeadlessSetupError("cannot write dumps to " + settings_.dump + ": " + std::strerror(errno));
+      const int err = errno;
+      if (fd >= 0) ::close(fd);
+      throw HeadlessSetupError("cannot write dumps to " + settings_.dump + ": " + std::strerror(err));
     }
     own_out_ = true;
   }
@@ -67,9 +77,59 @@ HeadlessBackend::HeadlessBackend(std::vector<KeyToken> tokens, Settings settings
 
 HeadlessBackend::~HeadlessBackend() {
   if (own_out_) std::fclose(out_);
+  if (!settings_.handover.empty() && !answer_parent()) {
+    std::fprintf(stderr, "cannot hand the keys back through %s: %s\n", settings_.handover.c_str(),
+                 std::strerror(errno));
+  }
+}
+
+bool HeadlessBackend::answer_parent() {
+  if (settings_.handover.empty()) return true;
+  KeyHandover back;
+  back.back = true;
+  back.origin = settings_.key_file;
+  back.dumps = dumps_;
+  back.taken = next_;
+  back.elapsed_ms = elapsed_ms_;
+  const std::string text = write_handover(back);
+  std::FILE* f = std::fopen(settings_.handover.c_str(), "wbe");
+  if (f == nullptr) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && written;
+}
+
+KeyHandover HeadlessBackend::hand_over() const {
+  KeyHandover h;
+  h.origin = settings_.key_file;
+  h.dumps = dumps_;
+  h.tokens.assign(tokens_.begin() + static_cast<long>(next_), tokens_.end());
+  return h;
+}
+
+void HeadlessBackend::take_back(const KeyHandover& back) {
+  next_ += std::min(back.taken, tokens_.size() - next_);
+  dumps_ = std::max(dumps_, back.dumps);
+  if (back.elapsed_ms > 0) elapsed_ms_ += back.elapsed_ms;
+  polls_ = 0;
 }
 
 std::unique_ptr<HeadlessBackend> HeadlessBackend::from_options(const Options& options) {
+  Settings settings;
+  settings.dump = options.dump;
+  settings.attrs = options.attrs;
+  settings.mouse = !options.no_mouse;
+  settings.clock = options.clock;
+  if (options.handover) {
+    const std::string& file = *options.handover;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw HeadlessSetupError("cannot read the handover file " + file + ": " + std::strerror(errno));
+    std::optional<KeyHandover> h = read_handover(read_all(in));
+    if (!h || h->back) throw HeadlessSetupError(file + " is no handover file of the suite");
+    settings.key_file = h->origin;
+    settings.handover = file;
+    settings.dumps_before = h->dumps;
+    return std::make_unique<HeadlessBackend>(std::move(h->tokens), std::move(settings));
+  }
   const std::string& name = *options.keys;
   std::string text;
   if (name == "-") {
@@ -86,12 +146,7 @@ std::unique_ptr<HeadlessBackend> HeadlessBackend::from_options(const Options& op
     throw HeadlessSetupError(file_label(name) + ":" + std::to_string(script.error->line) + ":" +
                              std::to_string(script.error->column) + ": " + script.error->message);
   }
-  Settings settings;
   settings.key_file = name;
-  settings.dump = options.dump;
-  settings.attrs = options.attrs;
-  settings.mouse = !options.no_mouse;
-  settings.clock = options.clock;
   return std::make_unique<HeadlessBackend>(std::move(script.tokens), std::move(settings));
 }
 
@@ -124,6 +179,7 @@ void HeadlessBackend::dump() {
   } else {
     write(text_dump(text_, cursor_x_, cursor_y_, number, settings_.attrs));
   }
+  answer_parent();
 }
 
 void HeadlessBackend::finish_exhausted() {
@@ -155,6 +211,8 @@ bool HeadlessBackend::key_waiting() {
     const std::size_t index = next_++;
     const KeyToken& t = tokens_[index];
     polls_ = 0;
+    // A child's progress goes to its parent as it is made (answer_parent), so that a child that
+    // dies on the way leaves it behind; a dump answers for itself.
     switch (t.kind) {
       case KeyToken::Kind::Dump:
         dump();
@@ -163,6 +221,7 @@ bool HeadlessBackend::key_waiting() {
         if (t.extended) pending_.push_back(0);
         pending_.push_back(t.code);
         pending_token_ = index;
+        answer_parent();
         return true;
       case KeyToken::Kind::Mouse: {
         MouseEvent event;
@@ -172,6 +231,7 @@ bool HeadlessBackend::key_waiting() {
         event.x = graphics_ ? t.x : 8 * (t.x - 1);
         event.y = graphics_ ? t.y : 8 * (t.y - 1);
         if (mouse_sink_ != nullptr) mouse_sink_->mouse_event(event);
+        answer_parent();
         return false;
       }
     }
@@ -192,6 +252,11 @@ std::uint8_t HeadlessBackend::read_key() {
 }
 
 void HeadlessBackend::mouse_polled() { count_poll(); }
+
+void HeadlessBackend::drop_typed_keys() {
+  pending_.clear();
+  pending_token_.reset();
+}
 
 void HeadlessBackend::delay(int milliseconds) {
   if (milliseconds > 0) elapsed_ms_ += milliseconds;

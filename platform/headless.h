@@ -25,6 +25,12 @@
 //
 // The clock starts at --clock or the system time and moves only by DELAY, which takes no real
 // time.
+//
+// A child program of the suite (platform/handover.h): started with --handover=FILE instead of
+// --keys, it takes its tokens from the handover file, appends its dumps to the dump file with the
+// numbering going on, and answers into FILE how far it got, after every token it takes, every
+// dump and at its end. A parent hands its untaken tokens over with hand_over() and takes the
+// answer back with take_back().
 #pragma once
 
 #include <cstdio>
@@ -36,6 +42,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/handover.h"
 #include "platform/key_script.h"
 
 namespace platform {
@@ -63,17 +70,22 @@ class HeadlessBackend : public Backend {
     bool mouse = true;
     std::optional<DateTime> clock;  // unset: the system time at the start
     long poll_limit = kHeadlessPollLimit;
+    // A child's run: the handover file to answer into at the end, and the dumps already in the
+    // dump file (which is then appended to, not emptied).
+    std::string handover;
+    int dumps_before = 0;
   };
 
-  // Opens (and empties) the dump file; throws HeadlessSetupError when it cannot be written.
+  // Opens (and empties, unless it is a child's run) the dump file; throws HeadlessSetupError when
+  // it cannot be written.
   HeadlessBackend(std::vector<KeyToken> tokens, Settings settings);
   ~HeadlessBackend() override;
   HeadlessBackend(const HeadlessBackend&) = delete;
   HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
-  // Reads and checks the key file of --keys ("-" = standard input) and takes the other settings
-  // from the options. Throws HeadlessSetupError for a file that cannot be read or has a bad
-  // token ("FILE:LINE:COLUMN: message").
+  // Reads and checks the key file of --keys ("-" = standard input), or the handover file of
+  // --handover, and takes the other settings from the options. Throws HeadlessSetupError for a
+  // file that cannot be read or has a bad token ("FILE:LINE:COLUMN: message").
   static std::unique_ptr<HeadlessBackend> from_options(const Options& options);
 
   void set_flush_hook(std::function<void()> hook) override { flush_hook_ = std::move(hook); }
@@ -84,12 +96,19 @@ class HeadlessBackend : public Backend {
   bool key_waiting() override;
   std::uint8_t read_key() override;
   void mouse_polled() override;
+  void drop_typed_keys() override;
   void bell() override { ++bells_; }
   void delay(int milliseconds) override;
   DateTime now() override;
 
   // Writes a dump of the picture as it stands (the flush hook is called first).
   void dump();
+
+  // Before a child program starts: the tokens not taken yet and the dumps so far (the pending
+  // bytes of a key already taken stay here). After it: the tokens it took are taken here too,
+  // and the numbering and the clock go on from where the child left them.
+  KeyHandover hand_over() const;
+  void take_back(const KeyHandover& back);
 
   int dumps_written() const { return dumps_; }
   int bells() const { return bells_; }
@@ -100,6 +119,8 @@ class HeadlessBackend : public Backend {
   [[noreturn]] void finish_exhausted();
   [[noreturn]] void finish_untaken(const KeyToken& token);
   void write(const std::string& text);
+  // A child's run: the answer to the parent as things stand (false when it cannot be written).
+  bool answer_parent();
 
   std::vector<KeyToken> tokens_;
   Settings settings_;

@@ -27,6 +27,7 @@ constexpr const char* kPlatformUsage =
     "  --clock=YYYY-MM-DDTHH:MM:SS   the run's clock starts there\n"
     "  --save-limit=N   refuse to save a screen rectangle of more than N cells\n"
     "  --no-graphics    behave as if no graphics adapter were installed\n"
+    "  --handover=FILE  run headless as a child of a program of the suite, which wrote FILE\n"
     "  --help           this text\n"
     "  --version        the program's name and version\n";
 
@@ -109,6 +110,8 @@ Options parse_options(int argc, char** argv, std::vector<std::string>& words) {
     } else if (name == "--no-graphics") {
       no_value();
       o.no_graphics = true;
+    } else if (name == "--handover") {
+      o.handover = need_value();
     } else if (name == "--save-limit") {
       o.save_limit = parse_count(name, need_value());
     } else if (name == "--help") {
@@ -124,7 +127,8 @@ Options parse_options(int argc, char** argv, std::vector<std::string>& words) {
   return o;
 }
 
-Machine::Machine(const Options& options) : headless_(options.keys.has_value()) {
+Machine::Machine(const Options& options)
+    : options_(options), headless_(options.keys.has_value() || options.handover.has_value()) {
   if (headless_) {
     backend_ = HeadlessBackend::from_options(options);
   } else {

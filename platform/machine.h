@@ -12,6 +12,7 @@
 //   --clock=YYYY-MM-DDTHH:MM:SS   the run's clock starts there (headless and terminal)
 //   --save-limit=N   a saved screen rectangle of more than N cells is refused (tests)
 //   --no-graphics    behave as if no graphics adapter were installed
+//   --handover=FILE  run headless as a child of another program of the suite (platform/handover.h)
 //   --help, --version
 #pragma once
 
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/child.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/printer.h"
@@ -38,6 +40,7 @@ struct Options {
   std::string printer;  // empty: STELNAV_PRINTER or printer.prn
   std::optional<DateTime> clock;
   std::optional<std::size_t> save_limit;
+  std::optional<std::string> handover;  // set: a headless child's run
   bool help = false;
   bool version = false;
 };
@@ -61,8 +64,23 @@ class Machine {
   DateTime now() { return backend_->now(); }
 
   bool headless() const { return headless_; }
+  const Options& options() const { return options_; }
+
+  // Starts the program `name` of the suite (the file of that name in the directory of the running
+  // executable) with the program's own words, and waits for it (platform/child.h). The child gets
+  // the platform words of this run (child_platform_words) before its own.
+  // - In a terminal the terminal is handed over (our modes off, curses ended) and taken back
+  //   after: modes off again, typed-ahead input dropped, held mouse buttons forgotten, the whole
+  //   picture drawn again, our modes on.
+  // - In a headless run the child runs headless on the tokens not taken yet and appends its dumps
+  //   to ours, numbering on; the tokens it did not take come back here. A child that ends with 3
+  //   (its keys ran out) or 4 (a token it did not take) ends this run the same way (Halt).
+  ChildResult run_child(const std::string& name, const std::vector<std::string>& words);
 
  private:
+  ChildResult run_headless_child(const std::filesystem::path& path, std::vector<std::string> words);
+
+  Options options_;
   bool headless_ = false;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<Screen> screen_;

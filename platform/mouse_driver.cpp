@@ -158,6 +158,12 @@ void MouseDriver::mouse_event(const MouseEvent& event) {
   }
 }
 
+void MouseDriver::forget_buttons() {
+  held_ = 0;
+  latched_ = 0;
+  for (int& c : press_count_) c = 0;
+}
+
 void MouseDriver::clamp() {
   x_ = std::clamp(x_, xmin_, xmax_);
   y_ = std::clamp(y_, ymin_, ymax_);

@@ -48,6 +48,10 @@ class MouseDriver : public MouseSink {
   // The range becomes the whole screen and the pointer is kept inside it.
   void set_screen_size(int width, int height);
 
+  // Forgets the buttons held and the clicks and presses not yet read (the terminal was handed to
+  // a child program, which got their releases).
+  void forget_buttons();
+
   bool installed() const { return enabled_; }
   bool visible() const { return enabled_ && show_count_ > 0; }
   // Whether the pointer as the user sees it lies inside the range. A terminal's pointer is not

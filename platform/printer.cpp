@@ -69,12 +69,12 @@ bool PrinterPort::open() {
   if (sink_ == "none" || sink_.empty()) return false;
   if (sink_.front() == '|') {
     // The user's own printing command (option or environment), run as a shell command line.
-    out_ = ::popen(sink_.c_str() + 1, "w");
+    out_ = ::popen(sink_.c_str() + 1, "we");  // not inherited by a child program
     piped_ = out_ != nullptr;
   } else {
     struct stat st {};
     bool device = ::stat(sink_.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
-    out_ = std::fopen(sink_.c_str(), device ? "wb" : "ab");
+    out_ = std::fopen(sink_.c_str(), device ? "wbe" : "abe");  // not inherited by a child program
     piped_ = false;
   }
   return out_ != nullptr;

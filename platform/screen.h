@@ -77,6 +77,8 @@ class Screen {
 
   bool KEYPRESSED();
   std::uint8_t READKEY();  // waits for a key when none is waiting
+  // Drops the keys typed ahead that have arrived and are not read yet (Backend::drop_typed_keys).
+  void drop_typed_keys() { backend_.drop_typed_keys(); }
   void DELAY(int milliseconds);
   void NORMALCURSOR();
   void FATCURSOR();

@@ -29,6 +29,7 @@
 // Functions, not the macro forms, so that calls can be written ::name.
 #define NCURSES_NOMACROS
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -64,6 +65,9 @@ namespace {
 constexpr const char* kModesOn = "\x1b[?1036h";
 constexpr const char* kMouseOn = "\x1b[?1003h";
 constexpr const char* kModesOff = "\x1b[?1003l\x1b[?1036l";
+// Every mouse and keyboard mode a program of the suite (or a child that ended badly) may have
+// turned on: sent when the terminal is handed to a child and again when it comes back.
+constexpr const char* kChildModesOff = "\x1b[?1003l\x1b[?1002l\x1b[?1006l\x1b[?1000l\x1b[?1036l\x1b[?2004l";
 
 // PC colour index 0..7 to the curses colour of the same look.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -174,6 +178,7 @@ class TerminalBackend final : public Backend {
   bool key_waiting() override;
   std::uint8_t read_key() override;
   void mouse_polled() override;
+  void drop_typed_keys() override;
 
   void bell() override { ::beep(); }
   void delay(int milliseconds) override;
@@ -265,8 +270,9 @@ TerminalBackend::TerminalBackend(const TerminalConfig& config) : config_(config)
     typed = answer.reply.other;
   }
 
-  const int out_copy = ::dup(config_.out_fd);
-  const int in_copy = ::dup(config_.in_fd);
+  // Copies that a child program does not inherit.
+  const int out_copy = ::fcntl(config_.out_fd, F_DUPFD_CLOEXEC, 0);
+  const int in_copy = ::fcntl(config_.in_fd, F_DUPFD_CLOEXEC, 0);
   out_file_ = out_copy >= 0 ? ::fdopen(out_copy, "w") : nullptr;
   in_file_ = in_copy >= 0 ? ::fdopen(in_copy, "r") : nullptr;
   if (out_file_ != nullptr && in_file_ != nullptr) {
@@ -602,6 +608,12 @@ std::uint8_t TerminalBackend::read_key() {
 
 void TerminalBackend::mouse_polled() { pump(true); }
 
+void TerminalBackend::drop_typed_keys() {
+  if (suspended_) return;
+  read_input();
+  queue_.clear();
+}
+
 void TerminalBackend::delay(int milliseconds) {
   flush();
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -616,7 +628,7 @@ DateTime TerminalBackend::now() {
 
 void TerminalBackend::suspend() {
   if (suspended_) return;
-  write_fd(config_.out_fd, kModesOff);
+  write_fd(config_.out_fd, kChildModesOff);
   ::def_prog_mode();
   ::endwin();
   restore_->set_armed(false);
@@ -628,6 +640,12 @@ void TerminalBackend::resume() {
   suspended_ = false;
   restore_->set_armed(true);
   ::reset_prog_mode();
+  // A child that ended badly may have left its modes on; what was typed meanwhile was meant for
+  // it.
+  write_fd(config_.out_fd, kChildModesOff);
+  ::flushinp();
+  queue_.clear();
+  decoder_ = term::KeyDecoder();
   mouse_translator_.release_all();
   // The child may have left anything on the screen: draw everything again.
   cursor_shown_ = -1;

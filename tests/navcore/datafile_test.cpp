@@ -16,6 +16,7 @@
 
 #include "navcore/real48.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using navcore::fileio::WriteHooks;
 using navcore::fileio::WriteStep;
 using test_support::file_bytes;
 using test_support::TempDir;
+using test_support::where_permissions_bind;
 using test_support::write_bytes;
 
 constexpr std::size_t kRec = 894;
@@ -60,38 +62,6 @@ STELVAR voyage(double hour) {
   v.RWK = 270;
   v.AH = 17;
   return v;
-}
-
-// Runs `body` where file permissions bind: in this process for an ordinary user; for root in a
-// child process that has given up root for the unprivileged user "nobody" (uid and gid 65534),
-// which owns `dir` for the purpose. `body` returns the number of failed checks.
-void where_permissions_bind(const std::filesystem::path& dir, const std::function<int()>& body) {
-  if (::geteuid() != 0) {
-    EXPECT_EQ(body(), 0);
-    return;
-  }
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    constexpr uid_t kNobody = 65534;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-      if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) ::_exit(100);
-    }
-    if (::chown(dir.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-      ::_exit(101);
-    }
-    int failed = 0;
-    try {
-      failed = body();
-    } catch (...) {
-      failed = 102;
-    }
-    ::_exit(failed > 99 ? failed : failed > 0 ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed as an unprivileged user (100+: could not drop root)";
 }
 
 class DataFile : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "navcore/params.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -282,6 +283,96 @@ TEST(SnvConfig, AFileThatCannotBeReadStopsWithAnIoError) {
   FBTYP fb = kDayColours;
   EXPECT_THROW(navcore::SNV_CONFIG(fbk, ah, fb, dir.path()), platform::IoError);
   EXPECT_EQ(ah, "-");
+}
+
+TEST(ConfWriter, AMissingFileIsCreatedWithTheLinesOfANewFile) {
+  TempDir dir;
+  std::string ah, fbk, tn;
+  navcore::CONF_INST(dir / "snv_conf.dat", ah, fbk, tn);
+  EXPECT_EQ(ah, "observer's heigth [m]  : 17.0");
+  EXPECT_EQ(fbk, "speed error correction : No     { Ja bedeutet FB-Berechnung }");
+  EXPECT_EQ(tn, "day / night            : Day    { Einschaltung der Tag/Nacht-Palette}");
+  const auto bytes = test_support::file_bytes(dir / "snv_conf.dat");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), kShellDefault);
+}
+
+TEST(ConfWriter, WhatTheShellWritesTheProgramsRead) {
+  struct Case {
+    std::string ah, fbk, tn;
+    const char* height;  // what the programs take (characters 26..29)
+    const char* letter;
+    bool night;
+  };
+  const Case cases[] = {
+      {"observer's height [m]  : 20", "speed error correction : yes", navcore::conf_day_night_chosen(false), "20", "y",
+       true},
+      {"observer's height [m]  : 12.5", "speed error correction : no", navcore::conf_day_night_at_start(true), "12.5",
+       "n", false},
+      {"observer's heigth [m]  : 17.0", "speed error correction : No     { Ja bedeutet FB-Berechnung }",
+       navcore::conf_day_night_at_start(false), "17.0", "N", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ah);
+    TempDir dir;
+    navcore::INST_CONF(dir / "snv_conf.dat", c.ah, c.fbk, c.tn);
+    const auto bytes = test_support::file_bytes(dir / "snv_conf.dat");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.ah + "\r\n" + c.fbk + "\r\n" + c.tn + "\r\n");
+    std::string ah, fbk, tn;
+    navcore::CONF_INST(dir / "snv_conf.dat", ah, fbk, tn);
+    EXPECT_EQ(ah, c.ah);
+    EXPECT_EQ(fbk, c.fbk);
+    EXPECT_EQ(tn, c.tn);
+    std::string height, letter;
+    FBTYP fb = c.night ? kDayColours : kNightColours;
+    navcore::SNV_CONFIG(letter, height, fb, dir.path());
+    EXPECT_EQ(height, c.height);
+    EXPECT_EQ(letter, c.letter);
+    EXPECT_TRUE(same(fb, c.night ? kNightColours : kDayColours));
+  }
+  EXPECT_EQ(navcore::conf_day_night_at_start(true),
+            "day / night            : day      { Einschaltung der Tag/Nacht-Palette }");
+  EXPECT_EQ(navcore::conf_day_night_chosen(false),
+            "day / night            : night    { Einschaltung der Tag/Nacht-Palette}");
+}
+
+TEST(ConfWriter, AShortFileIsMendedAndLineEndsOfEitherKindAreRead) {
+  TempDir dir;
+  test_support::write_file(dir / "snv_conf.dat", "observer's height [m]  : 5\nspeed error correction : yes");
+  std::string ah, fbk, tn;
+  navcore::CONF_INST(dir / "snv_conf.dat", ah, fbk, tn);
+  EXPECT_EQ(ah, "observer's height [m]  : 5");
+  EXPECT_EQ(fbk, "speed error correction : yes");
+  EXPECT_EQ(tn, "day / night            : Day    { Einschaltung der Tag/Nacht-Palette}");
+  test_support::write_file(dir / "snv_conf.dat", "");
+  navcore::CONF_INST(dir / "snv_conf.dat", ah, fbk, tn);
+  EXPECT_EQ(ah, "observer's heigth [m]  : 17.0") << "an empty file has none of its lines";
+}
+
+TEST(ConfWriter, AFileThatHoldsTheLinesAlreadyIsLeftAlone) {
+  TempDir dir;
+  const auto inode = [&] {
+    struct stat st {};
+    ::stat((dir / "snv_conf.dat").c_str(), &st);
+    return st.st_ino;
+  };
+  navcore::INST_CONF(dir / "snv_conf.dat", "a", "b", "c");
+  const auto first = inode();
+  navcore::INST_CONF_CHANGED(dir / "snv_conf.dat", "a", "b", "c");
+  EXPECT_EQ(inode(), first) << "not replaced";
+  navcore::INST_CONF_CHANGED(dir / "snv_conf.dat", "a", "b", "d");
+  EXPECT_NE(inode(), first);
+  const auto bytes = test_support::file_bytes(dir / "snv_conf.dat");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "a\r\nb\r\nd\r\n");
+  navcore::INST_CONF_CHANGED(dir / "new.dat", "a", "b", "c");
+  EXPECT_TRUE(std::filesystem::exists(dir / "new.dat"));
+}
+
+TEST(ConfWriter, AFileThatCannotBeReadOrWrittenStopsWithAnIoError) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "snv_conf.dat");
+  std::string ah, fbk, tn;
+  EXPECT_THROW(navcore::CONF_INST(dir / "snv_conf.dat", ah, fbk, tn), platform::IoError);
+  EXPECT_THROW(navcore::INST_CONF(dir / "no such folder" / "snv_conf.dat", "a", "b", "c"), platform::IoError);
 }
 
 }  // namespace
