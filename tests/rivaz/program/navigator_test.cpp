@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "rivaz/reduction.h"
 #include "tests/rivaz/program/data_file.h"
 #include "tests/rivaz/program/documents.h"
 #include "tests/rivaz/program/rivaz_program.h"
@@ -99,6 +101,143 @@ TEST_F(Navigator, CtrlCAtThePrintersQuestionIsNo) {
   const rivaztest::DataFile f(file("SONNEDAT.DAT"));
   EXPECT_EQ(f.integer(1, rivaztest::offset::RECLFD), 1);
   EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 3, 2)), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The keys of the Input command that change the latitude degrees (field 7 of the voyage mask)
+// and take the new voyage data.
+std::string new_latitude_degrees(int degrees) {
+  return "\"I\" <Down> <Down> <Down> <Down> <Down> <Down> <Ctrl-Y> \"" + std::to_string(degrees) + "\" <F10> \"y\"\n";
+}
+
+TEST_F(Navigator, EscInTheCheckOfTheSightsLeavesTheListForTheMenu) {
+  const auto s = sights({0, 4});
+  rivaztest::Voyage moved = w;
+  moved.lat_deg = 64;  // a slip of the finger: every sight now fails the check
+  // Input with the slip, Ka & Time, the list left: the check of row 1 fails; Esc leaves the list
+  // for the menu with the results as before; Input puts the latitude right, Ka & Time again.
+  const std::string keys = to_results(s) + new_latitude_degrees(64) + "\"K\" <Esc> \"y\" <Dump> <Esc> <Dump>\n" +
+                           new_latitude_degrees(54) + "\"K\" <Esc> \"y\" <Dump> \"Q\" \"y\"";
+  auto r = run(keys, w.words());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_NE(dumps[0].screen().find(" Sextant altitude is not correct ! e.g.: "), std::string::npos)
+      << dumps[0].screen();
+  EXPECT_NE(dumps[0].screen().find(" RETURN - correct the sight,  ESC - back to the menu "), std::string::npos)
+      << dumps[0].screen();
+  expect_results(dumps[1], rivaztest::chain(moved, s));  // the results as before, the menu
+  EXPECT_NE(dumps[1].row(2).find(" Quit  Input  Ka & Time "), std::string::npos) << dumps[1].row(2);
+  expect_results(dumps[2], rivaztest::chain(w, s));
+  const rivaztest::DataFile f(file("SONNEDAT.DAT"));
+  EXPECT_EQ(f.real(1, rivaztest::offset::RECBREITE), 54.5);
+}
+
+TEST_F(Navigator, AnErasedLineStaysErasedAcrossInput) {
+  const auto s = sights({0, 1, 2, 3, 4});
+  // The second line erased, then Input taken without a change: the output at once has four lines.
+  const std::string keys = to_results(s) + "\"E\" <Down> <Enter> \"I\" <F10> \"y\" <Dump> \"Q\" \"y\"";
+  auto r = run(keys, w.words());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 1u);
+  navcore::STELVAR v = rivaztest::chain(w, s);
+  v.STNR = 1;
+  v.STLEX = 1;
+  rivaz::STL_TAUSCH(v, v.STLEX);
+  v.F[19][0] = 0;
+  ASSERT_EQ(rivaz::ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ), rivaz::FixStatus::Ok);
+  expect_results(dumps[0], v);
+  // The document keeps the line erased.
+  const rivaztest::DataFile f(file("SONNEDAT.DAT"));
+  EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 3, 3)), 1.0);
+  EXPECT_NEAR(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 2)), v.F[19][0], 1e-9);
+}
+
+TEST_F(Navigator, AltXAfterSightsOffersToStoreTheRun) {
+  const auto s = sights({0, 4});
+  struct Case {
+    const char* keys;  // after the results
+    bool stored;
+  };
+  const Case cases[] = {
+      {"<Alt-X> \"y\" <Dump> \"y\"", true},   // the quit confirmed, the run stored
+      {"<Alt-X> \"y\" <Dump> \"n\"", false},  // confirmed, not stored
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    std::filesystem::remove(dir.file("SONNEDAT.DAT"));
+    auto r = run(to_results(s) + c.keys, w.words());
+    EXPECT_EQ(r.exit_code, 11) << r.err;
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].screen().find("Do you store this run as a document ?"), std::string::npos) << dumps[0].screen();
+    const rivaztest::DataFile f(file("SONNEDAT.DAT"));
+    EXPECT_EQ(f.integer(1, rivaztest::offset::RECLFD), c.stored ? 1 : 0);
+  }
+  // Before any sight nothing is offered.
+  std::filesystem::remove(dir.file("SONNEDAT.DAT"));
+  auto r = run("<Enter> <F10> \"y\" <Alt-X> \"y\"", w.words());
+  EXPECT_EQ(r.exit_code, 11) << r.err;
+  EXPECT_EQ(rivaztest::DataFile(file("SONNEDAT.DAT")).marked(), 1);
+  EXPECT_EQ(rivaztest::DataFile(file("SONNEDAT.DAT")).integer(0, rivaztest::offset::RECLFD), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class FreshDataFile : public rivaztest::RivazProgram {};
+class StoredSights : public rivaztest::RivazProgram {};
+
+TEST_F(StoredSights, TheRowsPutBackAreShownBeforeTheyAreChecked) {
+  // The stored two-line document's sights fail the check (they are far from the sun's altitudes
+  // at 0 N 0 E on 20 March 2021). Ka & Time: row 3 typed with a sight that passes, then Esc and
+  // "no": the rows of the start come back and are checked; the check of row 1 fails and shows
+  // them, row 3 empty again.
+  put("SONNEDAT.DAT", rivaztest::two_line_document(5).bytes());
+  navcore::STELVAR v;
+  v.TAG = 20, v.MONAT = 3, v.JAHR = 2021, v.ORTSZEIT = 10.0, v.AH = 12;
+  v.F[2][2] = 10.75;
+  double hc = 0;
+  rivaz::sight_plausible(v, 3, hc);
+  const int d = static_cast<int>(hc);
+  char m[16];
+  std::snprintf(m, sizeof m, "%.2f", (hc - d) * 60);
+  const TypedSight third{10, 45, 0, d, m};
+  auto r = run("<F10> \"y\" \"K\" <Down> <Down> " + rivaztest::row_keys(third) +
+               "<Dump> <Esc> \"n\" <Dump> <Esc> \"Q\" \"y\"");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_GE(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0].cells(19, 16, 12), "10 h 45 :  0");  // taken into row 3
+  EXPECT_NE(dumps[1].screen().find(" Sextant altitude is not correct ! e.g.: "), std::string::npos);
+  EXPECT_EQ(dumps[1].cells(19, 16, 12), "__ h __ : __");  // row 3 as it was, not as typed
+}
+
+TEST_F(FreshDataFile, ShowsNoSightThatNobodyTookAndTheConfiguredHeightOfEye) {
+  put("snv_conf.dat",
+      "observer's heigth [m]  : 12.5\r\nspeed error correction : No\r\nday / night            : Day\r\n");
+  const rivaztest::Voyage w;
+  const rivaztest::TypedSight s1 = rivaztest::sky_sight(w, 7, 30, 0), s2 = rivaztest::sky_sight(w, 14, 30, 0);
+  // The voyage data typed into the empty document's mask (the height of eye left as it comes),
+  // then the two sights, typed into empty rows with the temperatures left empty.
+  std::string keys = "<Enter> <Dump>\n";
+  const char* fields[14] = {"21", "6", "2024", "7", "0", "0", "54", "30.00", "N", "10", "15.00", "E", "12", "45"};
+  for (const char* f : fields) keys += "<Ctrl-Y> \"" + std::string(f) + "\" <Enter> ";
+  keys += "<F10> \"y\" \"K\" <Dump>\n" + rivaztest::row_keys(s1) + "<Down> " + rivaztest::row_keys(s2) +
+          "<Esc> \"y\" \"Q\" \"y\"";
+  auto r = run(keys);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0].cells(46, 17, 4), "12.5");           // the configured height of eye
+  EXPECT_EQ(dumps[1].cells(19, 14, 12), "__ h __ : __");  // row 1 empty
+  EXPECT_EQ(dumps[1].cells(54, 14, 5), "_____");
+  const rivaztest::DataFile f(file("SONNEDAT.DAT"));
+  EXPECT_EQ(f.real(1, rivaztest::offset::RECAH), 12.5);
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECTEMP, 0, c)), 10.0) << c;
+    EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECTEMP, 1, c)), 10.0) << c;
+  }
 }
 
 }  // namespace
