@@ -5,6 +5,7 @@
 
 #include "graphics/stelgraf.h"
 #include "print/gr_p7pl.h"
+#include "print/kopf.h"
 #include "print/steldruk.h"
 #include "uikit/reading.h"
 
@@ -58,9 +59,12 @@ void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterP
     if (C == 'P' || C == 'p') {
       std::string status;
       if (print::DR_OK(lpt, status)) {
-        print::GRAPHICDISPLAY(g, lpt);
-        lpt.close();
-        break;
+        std::string reason;
+        if (print::print_job(
+                lpt, [&g, &lpt] { print::GRAPHICDISPLAY(g, lpt); }, reason))
+          break;
+        // The printer failed while printing: its status text, as for a printer not ready.
+        status = "Printer not ok";
       }
       ZOOM(g, 1);
       OUTTEXTXY_GM(g, kTextX, kQuitY, status, k.FB.GRTXT);

@@ -38,13 +38,13 @@ inline constexpr int kPrintClickBelow = 455;
 //     pointer, waits for a key or a button (GR_LIESZEICHEN), hides the pointer and puts the
 //     pixels under the panel back, so that a hard copy shows the picture without the buttons.
 //  2. "P", "p" or a left click above screen row 455: when the printer is ready (DR_OK) the screen
-//     is printed (GRAPHICDISPLAY), the port closed, and the loop ends; otherwise the printer's
-//     status text stands at chart (500, 20) for 2 seconds and the buttons come back.
+//     is printed (GRAPHICDISPLAY as one print job), and the loop ends; otherwise, and when the
+//     printer fails while printing ("Printer not ok"), the printer's status text stands at chart
+//     (500, 20) for 2 seconds and the buttons come back.
 //     "Q", "q", Return or Esc (so a left click lower down, or the right button): the loop ends.
 //     Any other key (extended keys included, whatever their scan code): the buttons again.
 //  3. When the pixels under the panel cannot be saved (no memory for the image), the buttons work
 //     the same; the panel then stays on the picture, also in a hard copy.
-//  4. A failing printer port raises platform::IoError (GRAPHICDISPLAY).
 void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const PixelBox& pointer);
 
 }  // namespace graphics

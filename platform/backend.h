@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -44,13 +45,26 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// A text the device drew on the graphics screen: its glyphs' pixels, each a size x size block,
+// from the top left corner (x, y) of the first character, in pixel value `color`.
+struct GraphicsText {
+  int x = 0;
+  int y = 0;
+  int size = 1;
+  std::uint8_t color = 15;
+  std::string text;  // code page 437
+};
+
 // The graphics screen as it stands: width * height palette indices (0..15), row-major, and the
-// palette that turns them into colours.
+// palette that turns them into colours. `texts`, when there are any, are the texts drawn on it,
+// oldest first, so that a picture made of terminal characters can show them as characters;
+// drawing after them may have covered them (graphics_characters tells which still stand).
 struct GraphicsFrame {
   int width = 0;
   int height = 0;
   const std::uint8_t* pixels = nullptr;
   std::array<Rgb, 16> palette{};
+  const std::vector<GraphicsText>* texts = nullptr;
 };
 
 // Button bits as the mouse driver reports them.

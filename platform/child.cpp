@@ -116,6 +116,7 @@ std::vector<std::string> child_platform_words(const Options& options, const Date
   if (options.no_mouse) words.emplace_back("--no-mouse");
   if (options.no_graphics) words.emplace_back("--no-graphics");
   if (!options.printer.empty()) words.push_back("--printer=" + options.printer);
+  if (options.printer_format) words.push_back("--printer-format=" + printer_format_name(*options.printer_format));
   if (options.clock) {
     char year[16];
     std::snprintf(year, sizeof year, "%04d", now.year);

@@ -47,8 +47,9 @@ struct ChildResult {
 ChildResult spawn_and_wait(const std::filesystem::path& path, const std::vector<std::string>& words);
 
 // The platform words a parent hands on to its child, from the options the parent was started
-// with: --attrs, --no-mouse, --no-graphics, --printer=, --save-limit= as given, and --clock= with
-// the parent's clock as it stands now (`now`), so that the child's clock goes on from there.
+// with: --attrs, --no-mouse, --no-graphics, --printer=, --printer-format=, --save-limit= as given,
+// and --clock= with the parent's clock as it stands now (`now`), so that the child's clock goes on
+// from there.
 std::vector<std::string> child_platform_words(const Options& options, const DateTime& now);
 
 }  // namespace platform

@@ -100,6 +100,7 @@ void Graphics::INITGRAPH(int& driver, int& mode, std::string_view /*path: no dri
   active_ = true;
   GRAPHDEFAULTS();
   std::fill(pixels_.begin(), pixels_.end(), 0);
+  texts_.clear();
   ++revision_;
   result_ = grOk;
   mode_changed();
@@ -142,6 +143,7 @@ void Graphics::CLOSEGRAPH() { RESTORECRTMODE(); }
 void Graphics::CLEARDEVICE() {
   if (!drawing()) return;
   std::fill(pixels_.begin(), pixels_.end(), 0);
+  texts_.clear();
   ++revision_;
 }
 
@@ -208,6 +210,7 @@ GraphicsFrame Graphics::frame() const {
   f.pixels = pixels_.data();
   for (std::size_t i = 0; i < 16; ++i) f.palette[i] = ega_rgb(palette_[i]);
   f.palette[0] = ega_rgb(palette_[bkcolor_]);
+  f.texts = &texts_;
   return f;
 }
 
@@ -443,6 +446,7 @@ void Graphics::SETTEXTSTYLE(int font, int direction, int charsize) {
 void Graphics::OUTTEXTXY(int x, int y, std::string_view cp437_text) {
   if (!drawing()) return;
   const int n = text_size_;
+  remember_text(vx1_ + x, vy1_ + y, cp437_text);
   int left = x;
   for (unsigned char c : cp437_text) {
     const std::uint8_t* glyph = font8x8_glyph(c);
@@ -460,6 +464,60 @@ void Graphics::OUTTEXTXY(int x, int y, std::string_view cp437_text) {
     left += 8 * n;
     if (left > 4 * kGraphicsWidth) break;  // the rest lies far off the screen
   }
+}
+
+void Graphics::remember_text(int x, int y, std::string_view cp437_text) {
+  if (cp437_text.empty()) return;
+  GraphicsText t{x, y, text_size_, color_, std::string(cp437_text)};
+  // The same text drawn again at the same place (a button drawn at every pass) is one text;
+  // texts drawn over entirely are forgotten, so that the list stays as short as the screen.
+  std::erase_if(texts_, [&t](const GraphicsText& old) {
+    return old.x == t.x && old.y == t.y && old.size == t.size && old.color == t.color && old.text == t.text;
+  });
+  if (texts_.size() >= 16) {
+    const std::vector<GraphicsCharacter> standing = graphics_characters(frame());
+    std::vector<bool> keep(texts_.size(), false);
+    for (const GraphicsCharacter& c : standing) keep[static_cast<std::size_t>(c.text)] = true;
+    std::size_t i = 0;
+    std::erase_if(texts_, [&](const GraphicsText&) { return !keep[i++]; });
+  }
+  texts_.push_back(std::move(t));
+}
+
+std::vector<GraphicsCharacter> graphics_characters(const GraphicsFrame& frame) {
+  std::vector<GraphicsCharacter> out;
+  if (frame.texts == nullptr || frame.pixels == nullptr) return out;
+  const int w = frame.width, h = frame.height;
+  for (std::size_t t = 0; t < frame.texts->size(); ++t) {
+    const GraphicsText& text = (*frame.texts)[t];
+    const int n = std::clamp(text.size, 1, kMaxTextSize);
+    for (std::size_t i = 0; i < text.text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(text.text[i]);
+      const long left = static_cast<long>(text.x) + 8L * n * static_cast<long>(i);
+      if (left >= w) break;
+      if (left + 8 * n <= 0) continue;
+      const std::uint8_t* glyph = font8x8_glyph(c);
+      bool any = false, stands = true;
+      for (int row = 0; row < 8 && stands; ++row) {
+        for (int col = 0; col < 8 && stands; ++col) {
+          if ((glyph[row] & (0x80 >> col)) == 0) continue;
+          for (int by = 0; by < n && stands; ++by) {
+            for (int bx = 0; bx < n; ++bx) {
+              const long px = left + col * n + bx, py = static_cast<long>(text.y) + row * n + by;
+              if (px < 0 || px >= w || py < 0 || py >= h) continue;
+              any = true;
+              if ((frame.pixels[py * w + px] & 15) != (text.color & 15)) {
+                stands = false;
+                break;
+              }
+            }
+          }
+        }
+      }
+      if (any && stands) out.push_back({static_cast<int>(left), text.y, n, text.color, c, static_cast<int>(t)});
+    }
+  }
+  return out;
 }
 
 int Graphics::TEXTWIDTH(std::string_view cp437_text) const {

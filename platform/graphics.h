@@ -39,7 +39,10 @@
 // - Text: the default 8 x 8 font, horizontal, size n = 1 .. 10 (0 counts as 1): each glyph pixel
 //   becomes an n x n block, a character is 8n pixels wide and high. OUTTEXTXY puts the top left
 //   corner of the text at the point and draws only the glyphs' set pixels, in the drawing colour,
-//   clipped pixel by pixel. Text is code page 437 bytes.
+//   clipped pixel by pixel. Text is code page 437 bytes. Every text drawn is also kept, with its
+//   place, size and colour, and handed on with the frame (GraphicsFrame::texts), so that a
+//   picture made of terminal characters can show it as characters; clearing the screen forgets
+//   them, and a text whose pixels are all drawn over is forgotten when the next one is drawn.
 // - Images: GETIMAGE keeps the pixels of a rectangle (outside the screen they read 0); PUTIMAGE
 //   puts them back with its top left corner at the point, combined by the operation, clipped like
 //   drawing. IMAGESIZE is the memory an image takes: 4 bytes plus one per pixel. An image larger
@@ -60,6 +63,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -122,6 +126,20 @@ struct GraphicsImage {
   int height = 0;
   std::vector<std::uint8_t> pixels;  // row-major palette indices
 };
+
+// A character of a frame's texts that still stands on the screen as it was drawn: every pixel of
+// its glyph on the screen still shows the text's colour (a blank has no pixels and is never one).
+struct GraphicsCharacter {
+  int x = 0;  // top left corner of the glyph, pixels
+  int y = 0;
+  int size = 1;  // the glyph is 8 * size pixels wide and high
+  std::uint8_t color = 15;
+  unsigned char ch = ' ';  // code page 437
+  int text = 0;            // which text of the frame it belongs to
+};
+
+// The characters of the frame's texts that stand, in the order they were drawn.
+std::vector<GraphicsCharacter> graphics_characters(const GraphicsFrame& frame);
 
 class Graphics : public GraphicsSurface {
  public:
@@ -206,6 +224,7 @@ class Graphics : public GraphicsSurface {
   void circle_points(int x, int y, int radius, const std::function<void(int, int)>& at) const;
   void fill_rect(int left, int top, int right, int bottom, std::uint8_t value);
   void mode_changed();
+  void remember_text(int x, int y, std::string_view cp437_text);
 
   std::vector<std::uint8_t> pixels_;
   std::uint64_t revision_ = 1;
@@ -214,6 +233,7 @@ class Graphics : public GraphicsSurface {
   bool adapter_present_ = true;
   int result_ = grOk;
   std::size_t image_limit_ = static_cast<std::size_t>(-1);
+  std::vector<GraphicsText> texts_;  // drawn since the screen was last cleared, oldest first
 
   int vx1_ = 0, vy1_ = 0, vx2_ = kGraphicsWidth - 1, vy2_ = kGraphicsHeight - 1;
   bool clip_ = true;

@@ -24,6 +24,7 @@ constexpr const char* kPlatformUsage =
     "  --attrs          dumps also carry the attribute of every cell\n"
     "  --no-mouse       behave as if no mouse were installed\n"
     "  --printer=SINK   printer: a file (appended), a device, |command, or none\n"
+    "  --printer-format=raw|text|pdf   the printer's bytes as they are, as text, or as PDF pages\n"
     "  --clock=YYYY-MM-DDTHH:MM:SS   the run's clock starts there\n"
     "  --save-limit=N   refuse to save a screen rectangle of more than N cells\n"
     "  --no-graphics    behave as if no graphics adapter were installed\n"
@@ -105,6 +106,10 @@ Options parse_options(int argc, char** argv, std::vector<std::string>& words) {
       o.no_mouse = true;
     } else if (name == "--printer") {
       o.printer = need_value();
+    } else if (name == "--printer-format") {
+      o.printer_format = parse_printer_format(need_value());
+      if (!o.printer_format)
+        throw std::invalid_argument("--printer-format wants raw, text or pdf, not \"" + *value + "\"");
     } else if (name == "--clock") {
       o.clock = parse_clock(need_value());
     } else if (name == "--no-graphics") {
@@ -137,7 +142,8 @@ Machine::Machine(const Options& options)
   screen_ = std::make_unique<Screen>(*backend_);
   if (options.save_limit) screen_->set_save_limit(*options.save_limit);
   mouse_ = std::make_unique<MouseDriver>(*backend_, !options.no_mouse);
-  printer_ = std::make_unique<PrinterPort>(printer_sink(options.printer));
+  const std::string sink = printer_sink(options.printer);
+  printer_ = std::make_unique<PrinterPort>(sink, printer_format(sink, options.printer_format));
   graphics_ = std::make_unique<Graphics>(*screen_, *mouse_);
   if (options.no_graphics) graphics_->set_adapter_present(false);
 }

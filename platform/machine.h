@@ -9,6 +9,7 @@
 //   --attrs          dumps also carry the attribute of every cell
 //   --no-mouse       behave as if no mouse driver were installed
 //   --printer=SINK   printer sink (see printer.h)
+//   --printer-format=raw|text|pdf   what the sink gets (see printer.h)
 //   --clock=YYYY-MM-DDTHH:MM:SS   the run's clock starts there (headless and terminal)
 //   --save-limit=N   a saved screen rectangle of more than N cells is refused (tests)
 //   --no-graphics    behave as if no graphics adapter were installed
@@ -37,7 +38,8 @@ struct Options {
   bool attrs = false;
   bool no_mouse = false;
   bool no_graphics = false;
-  std::string printer;  // empty: STELNAV_PRINTER or printer.prn
+  std::string printer;                          // empty: STELNAV_PRINTER or printer.prn
+  std::optional<PrinterFormat> printer_format;  // none: STELNAV_PRINTER_FORMAT or the sink's name
   std::optional<DateTime> clock;
   std::optional<std::size_t> save_limit;
   std::optional<std::string> handover;  // set: a headless child's run

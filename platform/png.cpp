@@ -6,8 +6,59 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace platform {
+
+namespace {
+
+// The frame as libpng's simplified interface takes it: one index byte a pixel and the colour map.
+struct IndexedPicture {
+  std::vector<png_byte> indices;
+  png_byte colormap[16 * 3] = {};
+  png_image image{};
+
+  explicit IndexedPicture(const GraphicsFrame& frame) {
+    const std::size_t count = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
+    indices.assign(frame.pixels, frame.pixels + count);
+    for (png_byte& p : indices) p &= 0x0F;
+    for (int i = 0; i < 16; ++i) {
+      colormap[3 * i] = frame.palette[static_cast<std::size_t>(i)].r;
+      colormap[3 * i + 1] = frame.palette[static_cast<std::size_t>(i)].g;
+      colormap[3 * i + 2] = frame.palette[static_cast<std::size_t>(i)].b;
+    }
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(frame.width);
+    image.height = static_cast<png_uint_32>(frame.height);
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = 16;
+  }
+};
+
+}  // namespace
+
+std::string encode_png(const GraphicsFrame& frame) {
+  if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr) throw std::runtime_error("no picture");
+  IndexedPicture picture(frame);
+  png_alloc_size_t size = 0;
+  // The first call tells the size, the second writes.
+  if (png_image_write_to_memory(&picture.image, nullptr, &size, 0, picture.indices.data(), frame.width,
+                                picture.colormap) == 0) {
+    const std::string message = picture.image.message;
+    png_image_free(&picture.image);
+    throw std::runtime_error("cannot make a PNG: " + message);
+  }
+  std::string out(size, '\0');
+  const int ok = png_image_write_to_memory(&picture.image, out.data(), &size, 0, picture.indices.data(), frame.width,
+                                           picture.colormap);
+  const std::string message = picture.image.message;
+  png_image_free(&picture.image);
+  if (ok == 0) throw std::runtime_error("cannot make a PNG: " + message);
+  out.resize(size);
+  return out;
+}
 
 void write_png(const std::string& path, const GraphicsFrame& frame) {
   if (frame.width <= 0 || frame.height <= 0 || frame.pixels == nullptr) {

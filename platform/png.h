@@ -16,6 +16,10 @@ namespace platform {
 // cannot be written or the frame has no pixels.
 void write_png(const std::string& path, const GraphicsFrame& frame);
 
+// The same PNG in memory (for terminals that take PNG pictures). Throws std::runtime_error for a
+// frame without pixels.
+std::string encode_png(const GraphicsFrame& frame);
+
 // A palette PNG read back: indices row-major, and its palette (unused entries black).
 struct PngImage {
   int width = 0;

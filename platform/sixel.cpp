@@ -59,8 +59,23 @@ SixelProbeReply parse_sixel_probe_reply(std::string_view bytes) {
   SixelProbeReply reply;
   constexpr std::string_view kAnswer = "\x1B[?";
   std::size_t p = 0;
+  constexpr std::string_view kKittyAnswer = "\x1B_G";
   while (p < bytes.size()) {
     const std::string_view rest = bytes.substr(p);
+    if (rest.substr(0, kKittyAnswer.size()) == kKittyAnswer) {
+      // The kitty graphics answer: APC G i=31;OK ST (or an error message instead of OK).
+      const std::size_t end = rest.find("\x1B\\");
+      if (end == std::string_view::npos) break;  // not fully arrived
+      const std::string_view body = rest.substr(kKittyAnswer.size(), end - kKittyAnswer.size());
+      const std::size_t semicolon = body.find(';');
+      if (semicolon != std::string_view::npos) {
+        const std::string_view keys = body.substr(0, semicolon);
+        if ((keys == "i=31" || keys.rfind("i=31,", 0) == 0) && body.substr(semicolon + 1) == "OK") reply.kitty = true;
+      }
+      p += end + 2;
+      continue;
+    }
+    if (rest.size() < kKittyAnswer.size() && kKittyAnswer.substr(0, rest.size()) == rest) break;
     if (rest.substr(0, kAnswer.size()) != kAnswer) {
       if (rest.size() < kAnswer.size() && kAnswer.substr(0, rest.size()) == rest) break;  // the start of an answer
       reply.other += bytes[p++];

@@ -28,6 +28,7 @@ inline constexpr std::string_view kSixelProbe = "\x1B[?2;1;0S\x1B[c";
 struct SixelProbeReply {
   bool complete = false;  // the device attributes answer has arrived
   bool sixel = false;     // the terminal is a VT220 or later (62..69) listing feature 4, sixel
+  bool kitty = false;     // the terminal answered the kitty graphics query (kitty.h) with OK
   int width = 0;          // the sixel area in pixels from the geometry answer; 0 when unknown
   int height = 0;
   std::string other;  // the bytes that belong to no answer (keys typed meanwhile), in order
@@ -36,7 +37,9 @@ struct SixelProbeReply {
 // Reads the bytes the terminal answered so far (anything else in between, such as keys typed
 // meanwhile, is passed over and kept in `other`; an answer not yet complete at the end is
 // neither). The geometry answer CSI ? 2 ; 0 ; W ; H S gives the size; any
-// other geometry answer leaves it unknown. The device attributes answer is CSI ? P1 ; ... c.
+// other geometry answer leaves it unknown. The device attributes answer is CSI ? P1 ; ... c. The
+// kitty graphics answer to the query of kitty.h is APC G i=31 ; OK ST (APC = ESC _, ST = ESC \);
+// any other message in it is a no.
 SixelProbeReply parse_sixel_probe_reply(std::string_view bytes);
 
 }  // namespace platform

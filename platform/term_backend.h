@@ -25,6 +25,7 @@ struct TerminalPicture {
   int rows = 0;
   int width = 0;
   int height = 0;
+  std::string erase = {};  // sent when text comes back, for a picture that clearing the text leaves
 };
 
 // Makes the picture for a terminal of cols x rows cells. Empty bytes: nothing is shown.
@@ -39,11 +40,24 @@ GraphicsEncoder halfblock_encoder();
 // cell). With a cell size of 0 the picture is taken as lying over the 80 x 25 cells.
 GraphicsEncoder sixel_encoder(int cell_width, int cell_height);
 
+// The picture as a kitty graphics page (PNG) from the top left corner, for a terminal whose
+// character cells are cell_width x cell_height pixels: the picture at its own size, the mouse as
+// for sixel pictures. With a cell size of 0 the picture is scaled onto the 80 x 25 cells.
+GraphicsEncoder kitty_encoder(int cell_width, int cell_height);
+
 // Whether graphics screens are shown as sixel pictures.
 enum class SixelUse {
   Never,   // keep `graphics` as given
   Detect,  // ask the terminal at start-up; sixel pictures when it answers that it draws them
   Always   // sixel pictures; the terminal is asked only for its cell size
+};
+
+// Whether graphics screens are shown as kitty pictures.
+enum class KittyUse {
+  Never,   // keep `graphics` as given
+  Detect,  // ask the terminal at start-up (with the sixel probe); kitty pictures when it answers
+           // that it takes them and does not draw sixel pictures
+  Always   // kitty pictures; the terminal is asked only for its cell size
 };
 
 struct TerminalConfig {
@@ -58,14 +72,16 @@ struct TerminalConfig {
   // graphics geometry) is sent and its answer awaited for at most probe_timeout_ms. When sixel is
   // in use, the sixel encoder replaces `graphics`. Keys typed meanwhile are kept as input.
   SixelUse sixel = SixelUse::Never;
+  KittyUse kitty = KittyUse::Never;  // the kitty query goes with the probe when not Never
   int probe_timeout_ms = 200;
 };
 
 // The configuration of a program run in the terminal on standard input and output. Graphics
-// screens: half blocks, or sixel pictures when the terminal answers that it draws them; not asked
-// inside tmux or screen ($TMUX or $STY set), which answer for themselves and do not pass sixel
-// pictures on, nor without a graphics adapter (--no-graphics). The environment variable
-// STELNAV_GRAPHICS=sixel or =halfblocks forces one (any other value: the choice above).
+// screens: half blocks, or sixel pictures when the terminal answers that it draws them, or kitty
+// pictures when it answers the kitty query; not asked inside tmux or screen ($TMUX or $STY set),
+// which answer for themselves and do not pass pictures on, nor without a graphics adapter
+// (--no-graphics). The environment variable STELNAV_GRAPHICS=sixel, =kitty or =halfblocks forces
+// one (any other value: the choice above).
 TerminalConfig terminal_config(const Options& options);
 
 // Takes over the terminal on config.in_fd / config.out_fd. Throws std::runtime_error when they are

@@ -51,6 +51,7 @@
 
 #include "platform/cp437.h"
 #include "platform/halfblock.h"
+#include "platform/kitty.h"
 #include "platform/machine.h"
 #include "platform/sixel.h"
 #include "platform/term_backend.h"
@@ -108,7 +109,7 @@ struct ProbeAnswer {
 // comes from the pixel size the terminal gives its window (TIOCGWINSZ) where it does, else from
 // the sixel area of the geometry answer: the window's size may exceed the largest sixel picture
 // the terminal allows, and is then not its sixel area.
-ProbeAnswer probe_terminal(int in_fd, int out_fd, int timeout_ms) {
+ProbeAnswer probe_terminal(int in_fd, int out_fd, int timeout_ms, bool ask_kitty) {
   ProbeAnswer answer;
   termios saved{};
   if (::tcgetattr(in_fd, &saved) != 0) return answer;
@@ -117,7 +118,7 @@ ProbeAnswer probe_terminal(int in_fd, int out_fd, int timeout_ms) {
   quiet.c_cc[VMIN] = 0;
   quiet.c_cc[VTIME] = 0;
   ::tcsetattr(in_fd, TCSANOW, &quiet);
-  write_fd(out_fd, std::string(kSixelProbe));
+  write_fd(out_fd, ask_kitty ? std::string(kKittyQuery) + std::string(kSixelProbe) : std::string(kSixelProbe));
 
   std::string bytes;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
@@ -238,6 +239,8 @@ class TerminalBackend final : public Backend {
   bool graphics_clear_ = false;  // clear the screen before the next picture
   GraphicsFrame graphics_{};
   std::vector<std::uint8_t> graphics_pixels_;
+  std::vector<GraphicsText> graphics_texts_;
+  std::string picture_erase_;  // what takes the picture on show away, when text comes back
 
   wchar_t glyph_[256] = {};
   Style style_[256] = {};
@@ -261,11 +264,18 @@ TerminalBackend::TerminalBackend(const TerminalConfig& config) : config_(config)
   if (std::strcmp(::nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 
   // Asked before curses reads the terminal, so that the answer does not arrive as keys.
+  // A terminal that answers both draws sixel pictures as before; kitty pictures where it takes
+  // those only.
   std::string typed;
-  if (config_.sixel != SixelUse::Never) {
-    const ProbeAnswer answer = probe_terminal(config_.in_fd, config_.out_fd, config_.probe_timeout_ms);
-    if (config_.sixel == SixelUse::Always || answer.reply.sixel) {
+  if (config_.sixel != SixelUse::Never || config_.kitty != KittyUse::Never) {
+    const ProbeAnswer answer =
+        probe_terminal(config_.in_fd, config_.out_fd, config_.probe_timeout_ms, config_.kitty != KittyUse::Never);
+    if (config_.kitty == KittyUse::Always) {
+      config_.graphics = kitty_encoder(answer.cell_width, answer.cell_height);
+    } else if (config_.sixel == SixelUse::Always || (config_.sixel == SixelUse::Detect && answer.reply.sixel)) {
       config_.graphics = sixel_encoder(answer.cell_width, answer.cell_height);
+    } else if (config_.kitty == KittyUse::Detect && answer.reply.kitty) {
+      config_.graphics = kitty_encoder(answer.cell_width, answer.cell_height);
     }
     typed = answer.reply.other;
   }
@@ -359,6 +369,7 @@ TerminalBackend::TerminalBackend(const TerminalConfig& config) : config_(config)
 TerminalBackend::~TerminalBackend() {
   restore_->disarm();
   if (!suspended_) {
+    if (!picture_erase_.empty()) write_fd(config_.out_fd, picture_erase_);
     write_fd(config_.out_fd, kModesOff);
     ::endwin();
   }
@@ -427,6 +438,9 @@ void TerminalBackend::present_text(const TextFrame& frame) {
     graphics_shown_ = false;
     full_redraw_ = true;
     mouse_translator_.set_geometry({});
+    // A picture the terminal keeps apart from its text (kitty's) is taken away.
+    if (!picture_erase_.empty() && !suspended_) write_fd(config_.out_fd, picture_erase_);
+    picture_erase_.clear();
   }
   if (suspended_ || too_small_) return;
   render();
@@ -494,6 +508,10 @@ void TerminalBackend::present_graphics(const GraphicsFrame& frame) {
   graphics_pixels_.assign(frame.pixels, frame.pixels + n);
   graphics_ = frame;
   graphics_.pixels = graphics_pixels_.data();
+  if (frame.texts != nullptr) {
+    graphics_texts_ = *frame.texts;
+    graphics_.texts = &graphics_texts_;
+  }
   if (!graphics_shown_) graphics_clear_ = true;  // nothing of the text screen stays beside the picture
   graphics_shown_ = true;
   if (suspended_ || too_small_) return;
@@ -516,6 +534,7 @@ void TerminalBackend::render_graphics() {
   ::doupdate();
   picture.bytes += "\x1b[0m";
   write_fd(config_.out_fd, picture.bytes);
+  picture_erase_ = picture.erase;
   shown_valid_ = false;
   full_redraw_ = true;
   mouse_translator_.set_geometry({picture.cols > 0 ? picture.cols : COLS, picture.rows > 0 ? picture.rows : LINES,
@@ -676,6 +695,18 @@ GraphicsEncoder halfblock_encoder() {
   };
 }
 
+GraphicsEncoder kitty_encoder(int cell_width, int cell_height) {
+  return [cell_width, cell_height](const GraphicsFrame& frame, int cols, int rows) {
+    if (cell_width <= 0 || cell_height <= 0) {
+      // The cells' size is not known: the picture scaled onto the 80 x 25 cells of the screen.
+      return TerminalPicture{
+          kitty_page(frame, kScreenCols, kScreenRows), kScreenCols, kScreenRows, 0, 0, std::string(kKittyErase)};
+    }
+    return TerminalPicture{kitty_page(frame),       cols, rows, cols * cell_width, rows * cell_height,
+                           std::string(kKittyErase)};
+  };
+}
+
 GraphicsEncoder sixel_encoder(int cell_width, int cell_height) {
   return [cell_width, cell_height](const GraphicsFrame& frame, int cols, int rows) {
     if (cell_width <= 0 || cell_height <= 0) {
@@ -696,12 +727,17 @@ TerminalConfig terminal_config(const Options& options) {
   };
   const char* forced = std::getenv("STELNAV_GRAPHICS");
   const std::string choice = forced != nullptr ? forced : "";
+  config.sixel = SixelUse::Never;
+  config.kitty = KittyUse::Never;
   if (options.no_graphics || choice == "halfblocks") {
-    config.sixel = SixelUse::Never;
+    // half blocks, nothing asked
   } else if (choice == "sixel") {
     config.sixel = SixelUse::Always;
-  } else {
-    config.sixel = is_set("TMUX") || is_set("STY") ? SixelUse::Never : SixelUse::Detect;
+  } else if (choice == "kitty") {
+    config.kitty = KittyUse::Always;
+  } else if (!is_set("TMUX") && !is_set("STY")) {
+    config.sixel = SixelUse::Detect;
+    config.kitty = KittyUse::Detect;
   }
   return config;
 }

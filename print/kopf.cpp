@@ -48,3 +48,24 @@ void DR_KOPF(uikit::Kit& k, platform::PrinterPort& lpt, bool& OK) {
 }
 
 }  // namespace print
+
+namespace print {
+
+bool print_job(platform::PrinterPort& lpt, const std::function<void()>& writes, std::string& reason) {
+  try {
+    writes();
+    lpt.close();
+    return true;
+  } catch (const platform::PrinterError& e) {
+    reason = e.what();
+    lpt.close();  // the failed job is over
+    return false;
+  }
+}
+
+void print_job(uikit::Kit& k, platform::PrinterPort& lpt, const std::function<void()>& writes) {
+  std::string reason;
+  if (!print_job(lpt, writes, reason)) uikit::ERROR_WIND(k, "Printer not ok: " + reason, true);
+}
+
+}  // namespace print

@@ -197,13 +197,14 @@ void graphic_command(Rivaz& r) {
 void print_command(Rivaz& r) {
   if (!fix_in_force(r)) return;
   platform::PrinterPort& lpt = r.m.printer();
-  print::DR_KOPF(r.kit, lpt, r.st.OK);
-  if (!r.st.OK) return;
-  print::DR_EINGABEWERTE(lpt, r.v, kLetter);
-  print::DR_EINGABE_STERN(lpt, r.v);
-  print::DR_AUSGABE_AZ_DH(lpt, r.v, kLetter, r.v.STLEX);
-  print::DR_BER_ORT(lpt, r.v);
-  lpt.close();
+  print::print_job(r.kit, lpt, [&r, &lpt] {
+    print::DR_KOPF(r.kit, lpt, r.st.OK);
+    if (!r.st.OK) return;
+    print::DR_EINGABEWERTE(lpt, r.v, kLetter);
+    print::DR_EINGABE_STERN(lpt, r.v);
+    print::DR_AUSGABE_AZ_DH(lpt, r.v, kLetter, r.v.STLEX);
+    print::DR_BER_ORT(lpt, r.v);
+  });
 }
 
 void NEUE_DATENEINGABE(Rivaz& r) {

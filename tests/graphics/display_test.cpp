@@ -152,32 +152,49 @@ struct SmallFrame {
   void set(int x, int y, std::uint8_t v) { pixels[static_cast<std::size_t>(y) * 16 + static_cast<std::size_t>(x)] = v; }
 };
 
-TEST(HalfBlocks, EachHalfShowsItsMostFrequentColourApartFromTheBackground) {
+TEST(HalfBlocks, AreasAreHalfBlocksThinMarksBrailleDotsEachInTheFirstColourByPriority) {
   SmallFrame s;
-  s.set(1, 1, 14);                             // cell 0: one yellow pixel in the upper half
-  for (int x = 4; x < 8; ++x) s.set(x, 0, 4);  // cell 1: upper half red and blue ...
-  for (int x = 4; x < 8; ++x) s.set(x, 1, 4);  //         ... all red
-  s.set(4, 2, 2);
-  s.set(5, 2, 2);  //         lower: 2 green, 3 light green
-  s.set(6, 3, 10);
-  s.set(7, 3, 10);
-  s.set(4, 3, 10);
-  s.set(8, 2, 3);
-  s.set(9, 2, 3);  // cell 2: lower 2 cyan, 2 magenta: a tie
-  s.set(10, 3, 5);
-  s.set(11, 3, 5);
-  s.set(15, 7, 0);  // cell 7: a black pixel in the lower half
+  // cell 0: upper half red but for one light grey pixel, which comes first (a thin light grey
+  // line crossing a red area stays seen); lower half the background.
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) s.set(x, y, 4);
+  s.set(3, 1, 7);
+  // cell 1: upper half green and light green, half each (light green first); lower half cyan
+  // but for two magenta pixels (magenta first).
+  for (int x = 4; x < 8; ++x) {
+    s.set(x, 0, 2);
+    s.set(x, 1, 10);
+    s.set(x, 2, 3);
+    s.set(x, 3, 3);
+  }
+  s.set(4, 3, 5);
+  s.set(5, 3, 5);
+  // cell 2: lower half dark grey.
+  for (int x = 8; x < 12; ++x) {
+    s.set(x, 2, 8);
+    s.set(x, 3, 8);
+  }
+  // cell 3: no area, two thin marks: yellow top left, red bottom right: braille dots 1 and 8,
+  // in yellow, which comes before red.
+  s.set(12, 0, 14);
+  s.set(15, 3, 4);
+  // cell 7: one black pixel, bottom right: black is no background here (blue is), so it is seen.
+  s.set(15, 7, 0);
   const std::vector<HalfBlockCell> cells = platform::render_halfblocks(s.frame(), 4, 2);
   const std::vector<HalfBlockCell> want = {
-      {14, 1}, {4, 10}, {1, 5}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 0},
+      {7, 1}, {10, 5}, {1, 8}, {14, 1, 0, 0x81}, {1, 1}, {1, 1}, {1, 1}, {0, 1, 0, 0x80},
   };
   EXPECT_EQ(cells, want);
 }
 
 TEST(HalfBlocks, PaletteEntriesShowAsTheNearestPcColour) {
   SmallFrame s;
-  s.set(0, 0, 6);
-  s.set(0, 2, 7);
+  for (int x = 0; x < 4; ++x) {
+    s.set(x, 0, 6);
+    s.set(x, 1, 6);
+    s.set(x, 2, 7);
+    s.set(x, 3, 7);
+  }
   GraphicsFrame f = s.frame();
   f.palette[6] = platform::ega_rgb(63);       // white
   f.palette[7] = platform::Rgb{250, 90, 80};  // near light red (12)
@@ -190,18 +207,25 @@ TEST(HalfBlocks, PaletteEntriesShowAsTheNearestPcColour) {
 }
 
 TEST_F(Display, HalfBlocksScaleTheScreenToTheCells) {
-  // 80 x 25 cells: 8 pixel columns a cell; halves of 9 or 10 rows (480 / 50 = 9.6).
+  // 80 x 25 cells: 8 pixel columns a cell (braille columns of 4); halves of 9 or 10 rows
+  // (480 / 50 = 9.6: rows 0..8 upper, 9..18 lower), braille rows of 4 or 5 (0..3, 4..8, 9..13,
+  // 14..18).
   g.SETBKCOLOR(1);
-  g.PUTPIXEL(8, 0, 14);      // column 1, upper half of row 0
-  g.PUTPIXEL(639, 479, 12);  // the last cell's lower half
-  g.PUTPIXEL(15, 9, 10);     // row 9 is the lower half of row 0 (0..8 upper, 9..18 lower)
+  g.PUTPIXEL(8, 0, 14);      // cell 1, 0: the top left dot
+  g.PUTPIXEL(15, 9, 10);     //            the right dot of the third row
+  g.PUTPIXEL(639, 479, 12);  // the last cell's bottom right dot
+  g.SETFILLSTYLE(platform::SOLID_FILL, 4);
+  g.BAR(16, 0, 23, 8);  // cell 2, 0: an area, red above ...
+  g.SETFILLSTYLE(platform::SOLID_FILL, 7);
+  g.BAR(16, 9, 23, 18);  // ... light grey below
   const std::vector<HalfBlockCell> cells = platform::render_halfblocks(g.frame(), 80, 25);
   ASSERT_EQ(cells.size(), 80u * 25);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "cell " << i % 80 << "," << i / 80);
     HalfBlockCell want{1, 1};  // value 0, the background, shows blue after SETBKCOLOR(1)
-    if (i == 1) want = {14, 10};
-    if (i == cells.size() - 1) want = {1, 12};
+    if (i == 1) want = {14, 1, 0, 0x01 | 0x20};
+    if (i == 2) want = {4, 7};
+    if (i == cells.size() - 1) want = {12, 1, 0, 0x80};
     EXPECT_EQ(cells[i], want);
   }
   // A terminal larger than the screen still gives every cell a pixel; none is left out.
@@ -209,13 +233,68 @@ TEST_F(Display, HalfBlocksScaleTheScreenToTheCells) {
   EXPECT_TRUE(platform::render_halfblocks(g.frame(), 0, 25).empty());
 }
 
+TEST_F(Display, TextsShowAsCharactersWhereTheyStillStand) {
+  g.SETBKCOLOR(1);
+  g.SETTEXTSTYLE(platform::DEFAULT_FONT, platform::HORIZ_DIR, 1);
+  g.SETCOLOR(9);
+  g.OUTTEXTXY(100, 200, "Og");  // its first character's centre (104, 204): cell 13, 10
+  g.SETCOLOR(7);
+  g.OUTTEXTXY(8, 468, "2 NM");  // the blank between its characters is part of it
+  // A button: its text in light magenta, the hot letter drawn again over it in light grey, on a
+  // dark grey bar.
+  g.SETFILLSTYLE(platform::SOLID_FILL, 8);
+  g.BAR(490, 445, 620, 470);
+  g.SETCOLOR(13);
+  g.OUTTEXTXY(500, 449, "Print");
+  g.SETCOLOR(7);
+  g.OUTTEXTXY(500, 449, "P");
+  // A text drawn over by a bar, and one in the background's colour: neither is shown.
+  g.SETCOLOR(14);
+  g.OUTTEXTXY(300, 100, "gone");
+  g.SETFILLSTYLE(platform::SOLID_FILL, 0);
+  g.BAR(290, 95, 350, 115);
+  g.SETCOLOR(0);
+  g.OUTTEXTXY(400, 300, "hidden");
+  const std::vector<HalfBlockCell> cells = platform::render_halfblocks(g.frame(), 80, 25);
+  auto cell = [&](int c, int r) { return cells[static_cast<std::size_t>(r) * 80 + static_cast<std::size_t>(c)]; };
+  EXPECT_EQ(cell(13, 10), (HalfBlockCell{9, 1, 'O'}));
+  EXPECT_EQ(cell(14, 10), (HalfBlockCell{9, 1, 'g'}));
+  // The text's pixels are not drawn as dots around it.
+  EXPECT_EQ(cell(12, 10), (HalfBlockCell{1, 1}));
+  EXPECT_EQ(cell(15, 10), (HalfBlockCell{1, 1}));
+  EXPECT_EQ(cell(1, 24), (HalfBlockCell{7, 1, '2'}));
+  EXPECT_EQ(cell(2, 24), (HalfBlockCell{7, 1, ' '}));
+  EXPECT_EQ(cell(3, 24), (HalfBlockCell{7, 1, 'N'}));
+  EXPECT_EQ(cell(4, 24), (HalfBlockCell{7, 1, 'M'}));
+  EXPECT_EQ(cell(63, 23), (HalfBlockCell{7, 8, 'P'}));
+  EXPECT_EQ(cell(64, 23), (HalfBlockCell{13, 8, 'r'}));
+  EXPECT_EQ(cell(67, 23), (HalfBlockCell{13, 8, 't'}));
+  int yellow_text = 0, black_text = 0;
+  for (const HalfBlockCell& c : cells) {
+    yellow_text += c.ch != 0 && c.upper == 14;  // "gone"
+    black_text += c.ch != 0 && c.upper == 0;    // "hidden"
+  }
+  EXPECT_EQ(yellow_text, 0);
+  EXPECT_EQ(black_text, 0);
+  // Which characters stand, as the device tells: "gone" and the first "P" are drawn over.
+  std::string standing;
+  for (const platform::GraphicsCharacter& c : platform::graphics_characters(g.frame()))
+    standing += static_cast<char>(c.ch);
+  EXPECT_EQ(standing, "Og2NMrintPhidden");
+  // Clearing the screen forgets every text.
+  g.CLEARDEVICE();
+  EXPECT_TRUE(platform::graphics_characters(g.frame()).empty());
+}
+
 TEST(HalfBlocks, BytesPlaceEachRowAndSetColoursOnlyWhereTheyChange) {
-  const std::vector<HalfBlockCell> cells = {{14, 1}, {14, 1}, {0, 15}, {4, 8}};
+  const std::vector<HalfBlockCell> cells = {{14, 1}, {14, 1}, {0, 15}, {4, 8}, {7, 1, 0, 0x47}, {15, 8, 0xF8, 0}};
   const std::string upper = "\xE2\x96\x80";
   EXPECT_EQ(platform::halfblock_bytes(cells, 2),
             "\x1B[1;1H\x1B[93;44m" + upper + upper +  // yellow on blue, twice
                 "\x1B[2;1H\x1B[30;107m" + upper +     // black on white
                 "\x1B[31;100m" + upper +              // red on dark grey
+                "\x1B[3;1H\x1B[37;44m\xE2\xA1\x87" +  // braille dots 1, 2, 3 and 7 (U+2847)
+                "\x1B[97;100m\xC2\xB0" +              // the text character 248, the degree sign
                 "\x1B[0m");
   // The SGR numbers of the 16 PC colours.
   const int want[16] = {0, 4, 2, 6, 1, 5, 3, 7, 60, 64, 62, 66, 61, 65, 63, 67};

@@ -34,8 +34,10 @@ TEST(HalfBlockCapture, ReadsTheColoursTmuxShows) {
   const auto cells = graphics_test::cells_from_capture(two_rows, 2, 2);
   ASSERT_TRUE(cells.has_value());
   EXPECT_EQ(*cells, (std::vector<HalfBlockCell>{{14, 1}, {0, 15}, {12, 15}, {4, 0}}));
-  // Another glyph, a default colour or a short row is no picture.
-  EXPECT_FALSE(graphics_test::cells_from_capture("\x1B[31m\x1B[40mX\n", 1, 1));
+  // A text character reads as itself; one that code page 437 lacks, a default colour or a short
+  // row is no picture.
+  EXPECT_EQ(graphics_test::cells_from_capture("\x1B[31m\x1B[40mX\n", 1, 1), (std::vector<HalfBlockCell>{{4, 0, 'X'}}));
+  EXPECT_FALSE(graphics_test::cells_from_capture("\x1B[31m\x1B[40m\xE2\x82\xAC\n", 1, 1));
   EXPECT_FALSE(graphics_test::cells_from_capture("\x1B[31m\xE2\x96\x80\n", 1, 1));
   EXPECT_FALSE(graphics_test::cells_from_capture("\x1B[31;40m\xE2\x96\x80\n", 2, 1));
   // 16 colours each way, all readable again.

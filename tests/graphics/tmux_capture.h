@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/halfblock.h"
 
 namespace graphics_test {
 
-// The cells of a captured pane of cols x rows, or nothing when a cell is not an upper half
-// block or its colours are not two of the 16 (default colours included).
+// The cells of a captured pane of cols x rows, or nothing when a cell is neither an upper half
+// block, a braille pattern nor a character of code page 437, or its colours are not two of the 16 (default colours
+// included).
 inline std::optional<std::vector<platform::HalfBlockCell>> cells_from_capture(std::string_view text, int cols,
                                                                               int rows) {
   std::vector<platform::HalfBlockCell> cells;
@@ -65,13 +67,20 @@ inline std::optional<std::vector<platform::HalfBlockCell>> cells_from_capture(st
       col = 0;
       ++row;
       ++p;
-    } else if (text.substr(p, 3) == "\xE2\x96\x80") {
-      if (fg < 0 || bg < 0 || col >= cols) return std::nullopt;
-      cells.push_back({static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)});
-      ++col;
-      p += 3;
     } else {
-      return std::nullopt;
+      // The half block, or a text character of the picture.
+      const long u = platform::decode_utf8(text, p);
+      if (u < 0 || fg < 0 || bg < 0 || col >= cols) return std::nullopt;
+      int ch = 0, dots = 0;
+      if (u > 0x2800 && u <= 0x28FF) {
+        dots = static_cast<int>(u - 0x2800);
+      } else if (u != 0x2580) {
+        ch = platform::unicode_to_cp437(static_cast<char32_t>(u));
+        if (ch <= 0) return std::nullopt;
+      }
+      cells.push_back({static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg), static_cast<std::uint8_t>(ch),
+                       static_cast<std::uint8_t>(dots)});
+      ++col;
     }
   }
   if (col == cols) ++row;

@@ -201,12 +201,13 @@ TEST(ChildWords, ThePlatformWordsOfTheParentGoOnWithItsClock) {
   o.no_mouse = true;
   o.no_graphics = true;
   o.printer = "|lpr -P deck";
+  o.printer_format = platform::PrinterFormat::Pdf;
   o.save_limit = 400;
   o.clock = platform::DateTime{2024, 6, 21, 5, 6, 0, 0, 0};
   const platform::DateTime now{2024, 6, 21, 5, 7, 3, 9, 0};
   EXPECT_EQ(platform::child_platform_words(o, now),
             (std::vector<std::string>{"--attrs", "--no-mouse", "--no-graphics", "--printer=|lpr -P deck",
-                                      "--clock=2024-06-21T07:03:09", "--save-limit=400"}));
+                                      "--printer-format=pdf", "--clock=2024-06-21T07:03:09", "--save-limit=400"}));
   // A run with nothing set hands nothing on: the child takes the system clock as the parent does.
   EXPECT_TRUE(platform::child_platform_words(platform::Options{}, now).empty());
 }

@@ -23,7 +23,7 @@ struct Args {
 
 TEST(Options, PlatformWordsAreTakenOutAndTheRestKept) {
   Args a({"S", "--keys=k.txt", "54.5", "--dump=out.txt", "--attrs", "--no-mouse", "--printer=|lpr -P x",
-          "--clock=2024-02-29T23:59:30", "--save-limit=100", "-x", "A"});
+          "--printer-format=pdf", "--clock=2024-02-29T23:59:30", "--save-limit=100", "-x", "A"});
   std::vector<std::string> words;
   Options o = parse_options(a.argc(), a.argv.data(), words);
   EXPECT_EQ(words, (std::vector<std::string>{"S", "54.5", "-x", "A"}));
@@ -32,6 +32,7 @@ TEST(Options, PlatformWordsAreTakenOutAndTheRestKept) {
   EXPECT_TRUE(o.attrs);
   EXPECT_TRUE(o.no_mouse);
   EXPECT_EQ(o.printer, "|lpr -P x");
+  EXPECT_EQ(o.printer_format, platform::PrinterFormat::Pdf);
   ASSERT_TRUE(o.clock);
   EXPECT_EQ(o.clock->year, 2024);
   EXPECT_EQ(o.clock->month, 2);
@@ -48,6 +49,7 @@ TEST(Options, PlatformWordsAreTakenOutAndTheRestKept) {
   EXPECT_FALSE(d.keys);
   EXPECT_EQ(d.dump, "-");
   EXPECT_FALSE(d.clock);
+  EXPECT_FALSE(d.printer_format);
   EXPECT_EQ(words, std::vector<std::string>{"K"});
 }
 
@@ -71,6 +73,9 @@ TEST(Options, BadOptionsAreRefusedReadably) {
       {"--clock=2024-1-01T10:00:00", "YYYY-MM-DDTHH:MM:SS"},
       {"--save-limit=-5", "whole number"},
       {"--save-limit=12k", "whole number"},
+      {"--printer-format=ps", "--printer-format wants raw, text or pdf"},
+      {"--printer-format=PDF", "--printer-format wants raw, text or pdf"},
+      {"--printer-format", "--printer-format needs a value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arg);

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/kitty.h"
 #include "platform/machine.h"
 #include "platform/sixel.h"
 #include "platform/term_backend.h"
@@ -747,6 +748,55 @@ TEST_F(SixelProbe, AnAnswerTooLateForTheProbeIsNoKey) {
   EXPECT_EQ(keys(2, 300), std::vector<int>{'k'});
 }
 
+TEST_F(SixelProbe, AKittyTerminalGetsKittyPagesAndTheTextComesBackWithoutThePicture) {
+  struct Case {
+    const char* name;
+    SixelUse sixel;
+    KittyUse kitty;
+    std::string answer;
+    const char* picture;  // "kitty", "sixel" or "half blocks"
+  };
+  const Case cases[] = {
+      {"kitty answers its query", SixelUse::Detect, KittyUse::Detect, "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", "kitty"},
+      {"a terminal that takes both draws sixel", SixelUse::Detect, KittyUse::Detect,
+       "\x1b_Gi=31;OK\x1b\\" + kXtermVt340, "sixel"},
+      {"an error to the query is no", SixelUse::Detect, KittyUse::Detect, "\x1b_Gi=31;EINVAL\x1b\\\x1b[?62;22c",
+       "half blocks"},
+      {"kitty forced on a terminal that never answers", SixelUse::Never, KittyUse::Always, "", "kitty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_window(80, 25, 800, 500);
+    TerminalConfig config;
+    config.sixel = c.sixel;
+    config.kitty = c.kitty;
+    config.graphics = [](const GraphicsFrame&, int, int) { return TerminalPicture{"<half blocks>", 80, 25}; };
+    const std::string before = start_answering(config, c.answer);
+    EXPECT_EQ(before.substr(0, kKittyQuery.size()), kKittyQuery) << visible(before);
+    Frame f;
+    f.text(1, 1, "text");
+    backend_->present_text(f.at(1, 1));
+    drain(master_);
+    const std::string shown = show_picture();
+    const bool kitty = shown.find("\x1b_Ga=T,f=100,i=1,q=2,C=1,m=") != std::string::npos;
+    EXPECT_EQ(kitty, std::string(c.picture) == "kitty") << visible(shown.substr(0, 120));
+    EXPECT_EQ(shown.find("\x1b[?80h\x1bP") != std::string::npos, std::string(c.picture) == "sixel");
+    EXPECT_EQ(shown.find("<half blocks>") != std::string::npos, std::string(c.picture) == "half blocks");
+    if (kitty) {
+      // The pointer reads pixels through the cell size of 10 x 20.
+      const std::pair<int, int> want{300, 200};
+      EXPECT_EQ(pointer_at(31, 11), want);
+    }
+    // Back to text: the kitty picture is taken away (it is not part of the text cells).
+    backend_->present_text(f.at(1, 1));
+    const std::string back = drain(master_);
+    EXPECT_EQ(back.find(kKittyErase) != std::string::npos, kitty) << visible(back.substr(0, 80));
+    EXPECT_THAT(back, HasSubstr("text"));
+    backend_.reset();
+    drain(master_, 10);
+  }
+}
+
 TEST(TerminalConfig, GraphicsChoiceFromTheEnvironmentAndTheOptions) {
   struct Case {
     const char* name;
@@ -755,17 +805,22 @@ TEST(TerminalConfig, GraphicsChoiceFromTheEnvironmentAndTheOptions) {
     const char* sty;       // STY
     bool no_graphics;
     SixelUse want;
+    KittyUse kitty;
   };
   const Case cases[] = {
-      {"a plain terminal is asked", nullptr, nullptr, nullptr, false, SixelUse::Detect},
-      {"inside tmux", nullptr, "/tmp/tmux-0/default,123,0", nullptr, false, SixelUse::Never},
-      {"inside screen", nullptr, nullptr, "123.pts-0.host", false, SixelUse::Never},
-      {"an empty TMUX is none", nullptr, "", nullptr, false, SixelUse::Detect},
-      {"forced sixel, even inside tmux", "sixel", "/tmp/tmux-0/default,123,0", nullptr, false, SixelUse::Always},
-      {"forced half blocks", "halfblocks", nullptr, nullptr, false, SixelUse::Never},
-      {"an unknown choice is no choice", "pixels", nullptr, nullptr, false, SixelUse::Detect},
-      {"no graphics adapter: nothing to ask", nullptr, nullptr, nullptr, true, SixelUse::Never},
-      {"no graphics adapter, sixel forced", "sixel", nullptr, nullptr, true, SixelUse::Never},
+      {"a plain terminal is asked", nullptr, nullptr, nullptr, false, SixelUse::Detect, KittyUse::Detect},
+      {"inside tmux", nullptr, "/tmp/tmux-0/default,123,0", nullptr, false, SixelUse::Never, KittyUse::Never},
+      {"inside screen", nullptr, nullptr, "123.pts-0.host", false, SixelUse::Never, KittyUse::Never},
+      {"an empty TMUX is none", nullptr, "", nullptr, false, SixelUse::Detect, KittyUse::Detect},
+      {"forced sixel, even inside tmux", "sixel", "/tmp/tmux-0/default,123,0", nullptr, false, SixelUse::Always,
+       KittyUse::Never},
+      {"forced kitty, even inside tmux", "kitty", "/tmp/tmux-0/default,123,0", nullptr, false, SixelUse::Never,
+       KittyUse::Always},
+      {"forced half blocks", "halfblocks", nullptr, nullptr, false, SixelUse::Never, KittyUse::Never},
+      {"an unknown choice is no choice", "pixels", nullptr, nullptr, false, SixelUse::Detect, KittyUse::Detect},
+      {"no graphics adapter: nothing to ask", nullptr, nullptr, nullptr, true, SixelUse::Never, KittyUse::Never},
+      {"no graphics adapter, sixel forced", "sixel", nullptr, nullptr, true, SixelUse::Never, KittyUse::Never},
+      {"no graphics adapter, kitty forced", "kitty", nullptr, nullptr, true, SixelUse::Never, KittyUse::Never},
   };
   const char* names[] = {"STELNAV_GRAPHICS", "TMUX", "STY"};
   std::optional<std::string> saved[3];
@@ -784,7 +839,8 @@ TEST(TerminalConfig, GraphicsChoiceFromTheEnvironmentAndTheOptions) {
     o.no_graphics = c.no_graphics;
     const TerminalConfig config = terminal_config(o);
     EXPECT_EQ(config.sixel, c.want);
-    EXPECT_TRUE(config.graphics) << "half blocks unless the terminal takes sixel";
+    EXPECT_EQ(config.kitty, c.kitty);
+    EXPECT_TRUE(config.graphics) << "half blocks unless the terminal takes sixel or kitty pictures";
   }
   for (int i = 0; i < 3; ++i) {
     if (saved[i])
