@@ -188,9 +188,9 @@ TEST_F(Navigator, DISABLED_AltXAfterSightsOffersToStoreTheRun) {
 namespace {
 
 class FreshDataFile : public rivaztest::RivazProgram {};
-class StoredSights : public rivaztest::RivazProgram {};
+class StoredDocument : public rivaztest::RivazProgram {};
 
-TEST_F(StoredSights, DISABLED_TheRowsPutBackAreShownBeforeTheyAreChecked) {
+TEST_F(StoredDocument, DISABLED_TheRowsPutBackAreShownBeforeTheyAreChecked) {
   // The stored two-line document's sights fail the check (they are far from the sun's altitudes
   // at 0 N 0 E on 20 March 2021). Ka & Time: row 3 typed with a sight that passes, then Esc and
   // "no": the rows of the start come back and are checked; the check of row 1 fails and shows
