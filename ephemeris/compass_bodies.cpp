@@ -5,6 +5,8 @@
 #include "ephemeris/series.h"
 #include "navcore/funktion.h"
 
+namespace feld = navcore::feld;
+
 namespace ephemeris {
 
 namespace {
@@ -56,7 +58,7 @@ void MOND(navcore::STELVAR& v, int S) {
   const double J = v.JAHR;
   const double MO = v.MONAT;
   const double MJD = 367.0 * J - std::trunc(7.0 * (J + std::trunc((MO + 9.0) / 12.0)) / 4.0) +
-                     std::trunc(275.0 * MO / 9.0) + v.TAG - 678987.0 + v.F[2][S] / 24.0;
+                     std::trunc(275.0 * MO / 9.0) + v.TAG - 678987.0 + v.F[feld::kTime][S] / 24.0;
   const double T = (MJD - 15019.5) / 36525.0;
   const double T2 = T * T;
 
@@ -95,12 +97,12 @@ void MOND(navcore::STELVAR& v, int S) {
 
   const double EPS = 0.4091402;  // obliquity, radians
 
-  v.F[10][S] = ASIN(std::sin(EPS) * std::cos(BET) * std::sin(LAMB) + std::cos(EPS) * std::sin(BET));
+  v.F[feld::kDeclination][S] = ASIN(std::sin(EPS) * std::cos(BET) * std::sin(LAMB) + std::cos(EPS) * std::sin(BET));
   // Right ascension in the quadrant of the longitude: the arctangent of the quotient plus 180
   // degrees for a longitude in the left half-plane, taken in one step.
   const double RECT = DEG(std::atan2(std::cos(BET) * std::sin(LAMB) * std::cos(EPS) - std::sin(BET) * std::sin(EPS),
                                      std::cos(BET) * std::cos(LAMB)));
-  v.F[11][S] = full_circle_positive(v.GRYT - RECT);
+  v.F[feld::kGha][S] = full_circle_positive(v.GRYT - RECT);
 }
 
 void MARS_VENUS(navcore::STELVAR& v, int S, double GRYT, double T, char PLANET) {
@@ -170,9 +172,9 @@ void MARS_VENUS(navcore::STELVAR& v, int S, double GRYT, double T, char PLANET) 
   const double z = R * (P3 * cv + Q3 * sv) + Z;
   const double rho = std::sqrt(x * x + y * y + z * z);
 
-  v.F[10][S] = ASIN(z / rho);                  // DELTA
+  v.F[feld::kDeclination][S] = ASIN(z / rho);  // DELTA
   const double ALPHA = DEG(std::atan2(y, x));  // right ascension, -180..180
-  v.F[11][S] = full_circle_positive(GRYT - ALPHA);
+  v.F[feld::kGha][S] = full_circle_positive(GRYT - ALPHA);
 }
 
 }  // namespace ephemeris

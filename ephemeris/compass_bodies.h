@@ -13,13 +13,13 @@ namespace ephemeris {
  *
  * Given (from v):
  *   JAHR, MONAT, TAG  date of the voyage data (whole numbers; years 1901..2099)
- *   F[2][S]           time of the bearing, UT, decimal hours from 0h of that date (may exceed 24)
+ *   F[kTime][S]       time of the bearing, UT, decimal hours from 0h of that date (may exceed 24)
  *   GRYT              Greenwich hour angle of Aries for the same instant, degrees
  *   S                 column of the body table, 0..7
  *
  * Returned (in v):
- *   F[10][S]  declination of the Moon, degrees, north positive
- *   F[11][S]  Greenwich hour angle of the Moon, degrees, 0 <= value < 360
+ *   F[kDeclination][S] declination of the Moon, degrees, north positive
+ *   F[kGha][S]         Greenwich hour angle of the Moon, degrees, 0 <= value < 360
  *
  * Notes:
  * 1. The day number is the civil-date formula of the sun routine; the mean arguments are counted
@@ -46,8 +46,8 @@ void MOND(navcore::STELVAR& v, int S);
  *   PLANET  'V' or 'v' Venus, 'M' or 'm' Mars
  *
  * Returned (in v):
- *   F[10][S]  declination, degrees, north positive
- *   F[11][S]  Greenwich hour angle, degrees, 0 <= value < 360
+ *   F[kDeclination][S] declination, degrees, north positive
+ *   F[kGha][S]         Greenwich hour angle, degrees, 0 <= value < 360
  *
  * Notes:
  * 1. Mean elements of the date (epoch 1900 January 0.5) for the Sun's apparent orbit and the

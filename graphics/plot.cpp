@@ -8,6 +8,8 @@
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
 
+namespace feld = navcore::feld;
+
 namespace graphics {
 
 using navcore::RAD;
@@ -39,19 +41,21 @@ void MASZSTAB(const navcore::FELD& F, int ASL, int STLEX, double& SUM) {
   const int e = ASL - STLEX;
   for (int l = 0; l <= e; ++l) {
     int l2 = l == e ? 0 : l + 1;
-    double m1 = -std::tan(RAD(F[5][l])), n1 = F[14][l] / cosd(F[5][l]);
-    double m2 = -std::tan(RAD(F[5][l2])), n2 = F[14][l2] / cosd(F[5][l2]);
+    double m1 = -std::tan(RAD(F[feld::kAzimuth][l])), n1 = F[feld::kIntercept][l] / cosd(F[feld::kAzimuth][l]);
+    double m2 = -std::tan(RAD(F[feld::kAzimuth][l2])), n2 = F[feld::kIntercept][l2] / cosd(F[feld::kAzimuth][l2]);
     double dm = m2 - m1;
     // Neighbours of equal or opposite azimuth have no intersection.
-    if (l2 == l || !std::isfinite(dm) || std::fabs(std::sin(RAD(F[5][l2] - F[5][l]))) < 1e-9) continue;
+    if (l2 == l || !std::isfinite(dm) || std::fabs(std::sin(RAD(F[feld::kAzimuth][l2] - F[feld::kAzimuth][l]))) < 1e-9)
+      continue;
     double x = (n1 - n2) / dm;
     double y = m1 * x + n1;
     if (std::isfinite(x) && x != 0.0) SUM = std::min(SUM, std::fabs(kXM / x));
     if (std::isfinite(y) && y != 0.0) SUM = std::min(SUM, std::fabs(kYM / y));
   }
-  const int k = ASL == 1 ? 3 : 0;
-  const double radius = ASL == 1 ? 0.0 : F[15][k];
-  const double d = (F[17][k] + radius) / 60.0;
+  // The fix and its error circle where the plot draws them.
+  const int k = feld::fix_column(ASL, feld::FixOf::kDocument);
+  const double radius = k == feld::kTwoLineFixColumn ? 0.0 : F[feld::kErrorFigures][k];
+  const double d = (F[feld::kFixDistance][k] + radius) / 60.0;
   if (d > 0.0 && (d * SUM > kYM || d * SUM < 120.0)) SUM = 160.0 / d;
   if (SUM >= kNoScale) SUM = 160.0 / (2.0 / 60.0);
 }
@@ -108,18 +112,20 @@ void draw_position_line_plot(platform::Graphics& g, const navcore::FBTYP& FB, co
   g.SETBKCOLOR(FB.GRBKGR7);
   GRUNDBILD_STERN(g, FB, RWK);
   MASZSTAB(F, ASL, STLEX, SUM);
-  for (int i = 0; i <= ASL - STLEX; ++i) STANDLINIE(g, FB, F[5][i], F[14][i], SUM, std::to_string(i + 1));
+  for (int i = 0; i <= ASL - STLEX; ++i)
+    STANDLINIE(g, FB, F[feld::kAzimuth][i], F[feld::kIntercept][i], SUM, std::to_string(i + 1));
 
-  const int k = ASL > 1 ? 0 : 3;
-  const double r = F[17][k] / 60.0;
-  const int x = R(r * SUM * sind(F[16][k])), y = R(r * SUM * cosd(F[16][k]));
+  const int k = feld::fix_column(ASL, feld::FixOf::kDocument);
+  const double r = F[feld::kFixDistance][k] / 60.0;
+  const int x = R(r * SUM * sind(F[feld::kFixDirection][k])), y = R(r * SUM * cosd(F[feld::kFixDirection][k]));
   LINE_GM(g, kXM + x - 5, kYM + y, kXM + x + 5, kYM + y, FB.OB);
   LINE_GM(g, kXM + x, kYM + y - 4, kXM + x, kYM + y + 4, FB.OB);
   ZOOM(g, 1);
   OUTTEXTXY_GM(g, kXM + x + 5, kYM + y - 4, "Ob", FB.OB);
 
   if (ELLIPZ == 'J') {
-    const double a = F[15][2] * SUM / 60.0, b = F[15][4] * SUM / 60.0, phi = F[15][5];
+    const double a = feld::at(F, feld::kAxisA) * SUM / 60.0, b = feld::at(F, feld::kAxisB) * SUM / 60.0,
+                 phi = feld::at(F, feld::kGamma);
     g.SETCOLOR(FB.ELIPS);
     for (int i = 0; i <= 72; ++i) {
       double s = 5.0 * i;
@@ -131,7 +137,8 @@ void draw_position_line_plot(platform::Graphics& g, const navcore::FBTYP& FB, co
       g.CIRCLE(px, py, 1);
     }
   }
-  if (ASL > 1) KREIS(g, kXM + x, kYM + y, R(F[15][0] * SUM / 60.0), 2, FB.KREIS);
+  if (k == feld::kLeastSquaresFixColumn)
+    KREIS(g, kXM + x, kYM + y, R(F[feld::kErrorFigures][k] * SUM / 60.0), 2, FB.KREIS);
 }
 
 }  // namespace graphics

@@ -17,8 +17,9 @@ namespace graphics {
 
 // The scale: every intersection of neighbouring lines (line 0 after the last) on the screen, then
 // the fix and its error circle about 160 pixels from the centre when they would fall outside the
-// screen or nearer than 120 pixels. Lines 0 .. ASL - STLEX count; with two lines (ASL = 1) the
-// analytic fix (column 3) without an error circle. Parallel neighbours are skipped; a fix on the
+// screen or nearer than 120 pixels. Lines 0 .. ASL - STLEX count; the fix is the one the plot
+// draws (feld::fix_column of the document: column 3, without an error circle, for up to two
+// sights; column 0 with its circle for three or more). Parallel neighbours are skipped; a fix on the
 // dead-reckoning position leaves the scale of the intersections, and when nothing sets a scale the
 // plot shows 2 NM round the centre at 160 pixels.
 void MASZSTAB(const navcore::FELD& F, int ASL, int STLEX, double& SUM);

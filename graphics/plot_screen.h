@@ -16,8 +16,8 @@ namespace graphics {
 //                    read)
 //           RWK      course, degrees
 //           ASL, STLEX, ELLIPZ   the lines 0 .. ASL - STLEX are drawn; the fix of column 3 when
-//                    ASL = 1, of column 0 with its error circle otherwise; the error ellipse when
-//                    ELLIPZ = 'J'
+//                    ASL <= 1, of column 0 with its error circle otherwise (feld::fix_column of
+//                    the document); the error ellipse when ELLIPZ = 'J'
 // Returned: SUM      the scale of the plot (pixels per degree of arc)
 // Notes:
 //  1. Graphics mode is entered with adapter detection; when that fails the red notice

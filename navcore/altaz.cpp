@@ -4,25 +4,26 @@
 
 #include "navcore/column.h"
 #include "navcore/funktion.h"
+#include "navcore/letters.h"
 
 namespace navcore {
 
 void AZIMUT_HR(STELVAR& v, int S) {
   check_column(S, "AZIMUT_HR");
-  const int k = v.MENUE == 'F' ? v.ASL : S;
+  const int k = program_letter(v.MENUE).shared_time ? v.ASL : S;
   check_column(k, "AZIMUT_HR");
 
-  const double phi = v.F[0][k];
-  const double delta = v.F[10][S];
+  const double phi = v.F[feld::kDrLatitude][k];
+  const double delta = v.F[feld::kDeclination][S];
 
   // 1, 2. Local hour angle 0..360 and meridian angle 0..180.
-  double t = v.F[11][S] + v.F[1][k];
+  double t = v.F[feld::kGha][S] + v.F[feld::kDrLongitude][k];
   if (t < 0.0) t += 360.0;
   if (t > 360.0) t = VOLLKREIS(t);
   const double tm = t > 180.0 ? 360.0 - t : t;
 
   // 3. Computed altitude.
-  v.F[4][S] =
+  v.F[feld::kAltitude][S] =
       ASIN(std::sin(RAD(phi)) * std::sin(RAD(delta)) + std::cos(RAD(phi)) * std::cos(RAD(delta)) * std::cos(RAD(tm)));
 
   // 4, 5. Azimuth: on the meridian by the side of the zenith or pole, otherwise by quadrant.
@@ -47,7 +48,7 @@ void AZIMUT_HR(STELVAR& v, int S) {
       }
     }
   }
-  v.F[5][S] = Zn;
+  v.F[feld::kAzimuth][S] = Zn;
 }
 
 }  // namespace navcore

@@ -8,12 +8,14 @@ namespace navcore {
 
 // AZIMUT_HR: altitude and azimuth of the body in column S.
 //
-// Given (v):  F[11][S], F[10][S]  Greenwich hour angle (0..360) and declination of the body, deg
-//             F[0][k], F[1][k]    latitude and longitude (east positive) of the observer, deg;
-//                                 k = ASL when MENUE is 'F' (the stars of one observation are
-//                                 reduced from the position of the last column), k = S otherwise
-// Returned:   v.F[4][S]           computed altitude Hc, degrees, -90..90
-//             v.F[5][S]           true azimuth Zn, degrees from north through east, 0..360
+// Given (v):  F[kGha][S], F[kDeclination][S]        Greenwich hour angle (0..360) and declination
+//                                                   of the body, deg
+//             F[kDrLatitude][k], F[kDrLongitude][k] latitude and longitude (east positive) of the
+//                                                   observer, deg; k = ASL when MENUE is 'F' (shared_time: the
+//                                                   stars of one observation are reduced from the
+//                                                   position of the last column), k = S otherwise
+// Returned:   v.F[kAltitude][S]   computed altitude Hc, degrees, -90..90
+//             v.F[kAzimuth][S]    true azimuth Zn, degrees from north through east, 0..360
 // Notes:
 //  1. Local hour angle t = GHA + longitude, brought into 0..360; meridian angle t' = 360 - t when
 //     t > 180 (the body east of the meridian), else t.

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 #include <vector>
+
+#include "navcore/layout.h"
+#include "navcore/letters.h"
 
 namespace navcore {
 
@@ -37,20 +41,9 @@ fileio::FileLock lock_of(const std::filesystem::path& file, const fileio::WriteH
 }  // namespace
 
 std::optional<std::string> data_file_name(char MENUE) {
-  switch (MENUE) {
-    case 'M':
-      return "MOBEODAT.DAT";
-    case 'A':
-      return "ABBEODAT.DAT";
-    case 'S':
-      return "SONNEDAT.DAT";
-    case 'F':
-      return "STARSDAT.DAT";
-    case 'K':
-      return "KOMPASS.DAT";
-    default:
-      return std::nullopt;
-  }
+  const std::string_view name = program_letter(MENUE).data_file;
+  if (name.empty()) return std::nullopt;
+  return std::string(name);
 }
 
 bool data_file_missing(const std::filesystem::path& file) {
@@ -93,6 +86,23 @@ int latest_record(std::span<const std::uint8_t> image, const std::string& name) 
                           " documents are marked as the latest (records " + marked + ")");
   }
   return found;
+}
+
+EINGABE read_document(const std::filesystem::path& file, int n) {
+  if (n < 0 || n >= kRecordsPerFile) {
+    throw std::out_of_range("read_document: record " + std::to_string(n) + " is not 0..7");
+  }
+  std::vector<std::uint8_t> image = read_existing(file);
+  latest_record(image, file.string());
+  return record_of(image, n);
+}
+
+std::array<EINGABE, kRecordsPerFile> read_documents(const std::filesystem::path& file) {
+  std::vector<std::uint8_t> image = read_existing(file);
+  latest_record(image, file.string());
+  std::array<EINGABE, kRecordsPerFile> out;
+  for (int r = 0; r < kRecordsPerFile; ++r) out[static_cast<std::size_t>(r)] = record_of(image, r);
+  return out;
 }
 
 int find_latest_document(const std::filesystem::path& file, EINGABE& buffer) {
@@ -138,6 +148,11 @@ std::string write_next_document(const std::filesystem::path& file, STELVAR& v,
   v.EINGABEDATEN = doc;
   v.LFD = j;
   return warning;
+}
+
+std::string store_document(const std::filesystem::path& file, STELVAR& v, const fileio::WriteHooks* hooks) {
+  return write_next_document(
+      file, v, [&v](EINGABE& rec) { fill_document(v, rec); }, hooks);
 }
 
 }  // namespace navcore

@@ -2,6 +2,7 @@
 // exactly one record is marked as the latest document (RECLFD = 1).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,9 +28,9 @@ class DataFileDamaged : public platform::IoError {
   explicit DataFileDamaged(const std::string& message) : platform::IoError(fileio::kDiskReadError, message) {}
 };
 
-// data_file_name: the data file of a program letter: 'M' "MOBEODAT.DAT", 'A' "ABBEODAT.DAT",
-// 'S' "SONNEDAT.DAT", 'F' "STARSDAT.DAT", 'K' "KOMPASS.DAT"; no value for any other letter
-// (those programs keep no data file and skip the check).
+// data_file_name: the data file of a program letter (navcore/letters.h): 'M' "MOBEODAT.DAT",
+// 'A' "ABBEODAT.DAT", 'S' "SONNEDAT.DAT", 'F' "STARSDAT.DAT", 'K' "KOMPASS.DAT"; no value for any
+// other letter (those programs keep no data file and skip the check).
 std::optional<std::string> data_file_name(char MENUE);
 
 // data_file_missing: true when the file does not exist, so that the program shows its notice and
@@ -86,5 +87,19 @@ int find_latest_document(const std::filesystem::path& file, EINGABE& buffer);
 std::string write_next_document(const std::filesystem::path& file, STELVAR& v,
                                 const std::function<void(EINGABE&)>& own_cells,
                                 const fileio::WriteHooks* hooks = nullptr);
+
+// store_document: the run stored as the next document of `file` (the ring step of
+// write_next_document) with the own cells of the document kind of v.MENUE (navcore/layout.h,
+// fill_document). What each program's NEUE_DATENEINGABE does on a confirmed quit; the errors and
+// the returned warning are write_next_document's.
+std::string store_document(const std::filesystem::path& file, STELVAR& v, const fileio::WriteHooks* hooks = nullptr);
+
+// read_document: record n (0..7) of the data file `file`, marked or not (the documents program
+// shows any of the eight). read_documents: all eight in record order.
+// Throws std::out_of_range for n outside 0..7, platform::IoError when the file cannot be read
+// (2 when it does not exist) and DataFileDamaged when it is not a ring of eight records with
+// exactly one marked, as find_latest_document does.
+EINGABE read_document(const std::filesystem::path& file, int n);
+std::array<EINGABE, kRecordsPerFile> read_documents(const std::filesystem::path& file);
 
 }  // namespace navcore

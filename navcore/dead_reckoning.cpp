@@ -10,18 +10,18 @@ namespace navcore {
 void VORKOPPELN_STERN(STELVAR& v, int ASL) {
   check_column(ASL, "VORKOPPELN_STERN");
   const int c = ASL;
-  const double d = (v.F[2][c] - v.ORTSZEIT) * v.VS / 60.0;
+  const double d = (v.F[feld::kTime][c] - v.ORTSZEIT) * v.VS / 60.0;
   const double dphi = std::cos(RAD(v.RWK)) * d;
-  v.F[0][c] = v.BG + dphi;
-  v.N[0][c] = v.F[0][c] < 0.0 ? 'S' : 'N';
+  v.F[feld::kDrLatitude][c] = v.BG + dphi;
+  v.N[0][c] = latitude_letter(v.F[feld::kDrLatitude][c]);
   const double phim = v.BG + dphi / 2.0;
   double lambda = v.LG + std::sin(RAD(v.RWK)) * d / std::cos(RAD(phim));
   if (lambda > 180.0)
     lambda -= 360.0;
   else if (lambda < -180.0)
     lambda += 360.0;
-  v.F[1][c] = lambda;
-  v.N[1][c] = lambda < 0.0 ? 'W' : 'E';
+  v.F[feld::kDrLongitude][c] = lambda;
+  v.N[1][c] = longitude_letter(lambda);
 }
 
 void VORKOPPELN_RIVAZ(STELVAR& v) {

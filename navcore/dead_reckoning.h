@@ -10,14 +10,14 @@ namespace navcore {
 // Given (v):  BG, LG      latitude and longitude (east positive) at ORTSZEIT, degrees
 //             ORTSZEIT    time of that position, decimal hours UT1
 //             VS, RWK     speed (knots) and true course (degrees)
-//             F[2][c]     time of the observation in column c, decimal hours UT1
+//             F[kTime][c] time of the observation in column c, decimal hours UT1
 //             c           column 0..7 (named ASL by the callers)
-// Returned:   v.F[0][c]   latitude, degrees;  v.N[0][c] 'S' when negative, else 'N'
-//             v.F[1][c]   longitude, -180..180 after one wrap;  v.N[1][c] 'W' when negative,
-//                         else 'E'
+// Returned:   v.F[kDrLatitude][c]   latitude, degrees;  v.N[0][c] 'S' when negative, else 'N'
+//             v.F[kDrLongitude][c]  longitude, -180..180 after one wrap;  v.N[1][c] 'W' when
+//                                   negative, else 'E'
 // Notes:
-//  1. Run d = (F[2][c] - ORTSZEIT) * VS / 60 degrees of arc (negative before ORTSZEIT); change of
-//     latitude d cos(RWK); change of longitude d sin(RWK) / cos(phim) with the mid latitude
+//  1. Run d = (F[kTime][c] - ORTSZEIT) * VS / 60 degrees of arc (negative before ORTSZEIT);
+//     change of latitude d cos(RWK); change of longitude d sin(RWK) / cos(phim) with the mid latitude
 //     phim = BG + dphi / 2.
 //  2. No current or speed-error correction. Observation times are hours of the same UT day as
 //     ORTSZEIT, so a sight just after midnight that follows a position just before it runs back

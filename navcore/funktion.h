@@ -36,6 +36,10 @@ double RED(double x);
 double ROD(double x);
 // Leap year test of the years the input accepts (1980..2050): divisible by 4.
 bool SCHALTJAHR(double year);
+// Hemisphere letters of a latitude and a longitude by their own signs: 'S' below 0, else 'N';
+// 'W' below 0, else 'E'.
+constexpr char latitude_letter(double latitude) { return latitude < 0 ? 'S' : 'N'; }
+constexpr char longitude_letter(double longitude) { return longitude < 0 ? 'W' : 'E'; }
 // Pascal's UpCase: a..z turned into A..Z, every other character unchanged.
 constexpr char UPCASE(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 // Every letter a..z turned into A..Z, other characters unchanged.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "navcore/datafile.h"
+#include "navcore/layout.h"
+#include "navcore/letters.h"
 #include "navcore/pascal.h"
 #include "navcore/writers.h"
 
@@ -11,7 +13,6 @@ namespace navcore {
 
 using pascal::Frac;
 using pascal::Int;
-using pascal::Round;
 using pascal::Str;
 
 namespace {
@@ -33,16 +34,6 @@ std::string reading_text(double x) {
   return cut(Str(x, 5, 0), 5);
 }
 
-// round(x) of a stored count, refused when it lies outside lo..hi.
-int stored_index(double x, int lo, int hi, const STELVAR& v, const char* what) {
-  const long long r = std::fabs(x) < 1e9 ? Round(x) : (x < 0 ? lo - 1LL : hi + 1LL);
-  if (r < lo || r > hi) {
-    throw DataFileDamaged(v.DATEINAME + " is damaged: the latest document's " + what + " is " + Str(x, 0, 2) +
-                          ", not " + std::to_string(lo) + ".." + std::to_string(hi));
-  }
-  return static_cast<int>(r);
-}
-
 }  // namespace
 
 void put_voyage_fields(EINGDSTYP& m, double time, double B, double L, double speed, double course) {
@@ -62,16 +53,16 @@ void put_voyage_fields(EINGDSTYP& m, double time, double B, double L, double spe
 
 void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
   const EINGABE& d = v.EINGABEDATEN;
-  const char letter = v.MENUE;
-  const bool sights = letter == 'F' || letter == 'K' || letter == 'S';
+  const ProgramLetter& p = program_letter(v.MENUE);
+  // The letters F, K and S: their documents are read column by column up to the last sight.
+  const bool sights = p.document == DocumentKind::kSights || p.document == DocumentKind::kCompass;
 
   // Check what would index the body table before anything is changed.
-  int asl = 0, stlex = 0;
+  SightCounts counts;
   if (sights) {
-    asl = stored_index(d.RECZAHLA(3, 2), 0, 7, v, "last-sight index RECZAHLA[3][2]");
-    stlex = stored_index(d.RECZAHLA(3, 3), 0, 32767, v, "count of erased lines RECZAHLA[3][3]");
+    counts = sight_counts(d, v.DATEINAME);
   } else {
-    asl = stored_index(d.RECZAHLA(3, 2), -32768, 32767, v, "RECZAHLA[3][2]");
+    counts.ASL = checked_count(get(d, kLastSightCell), -32768, 32767, v.DATEINAME, "RECZAHLA[3][2]");
   }
 
   // 1. From the document.
@@ -87,23 +78,18 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
   for (std::size_t i = 0; i < m.size(); ++i) m[i] = cut(m[i], kVoyageFieldLengths[i]);
 
   // 3. The last sight; the sight masks start empty.
-  ASL = asl;
+  ASL = counts.ASL;
   for (auto& row : v.SON_EING) row = {};
   for (auto& row : v.STD_EING) row = {};
 
   if (sights) {
-    // 4. The sight columns.
-    for (int c = 0; c <= ASL; ++c) {
-      const auto cu = static_cast<std::size_t>(c);
-      if (letter == 'F' || letter == 'S') {
-        v.WT[cu] = d.RECTEMP(0, c);
-        v.LT[cu] = d.RECTEMP(1, c);
-        v.SN[cu] = d.RECSTNAME(0, c);
-        v.ST_NAMEE[cu] = d.RECSTNAME(1, c);
-        v.F[2][cu] = d.RECZAHLE(0, c);
-        v.F[13][cu] = d.RECZAHLE(1, c);
+    // 4. The sight columns and their mask rows, or the compass cells and readings.
+    if (p.document == DocumentKind::kSights) {
+      read_sight_columns(d, v, ASL);
+      for (int c = 0; c <= ASL; ++c) {
+        const auto cu = static_cast<std::size_t>(c);
         const double Ka = d.RECZAHLE(1, c);
-        if (letter == 'F') {
+        if (p.sight_mask == SightMask::kStar) {
           const HMS diff = split_time(d.RECZAHLE(0, c) - d.RECZEIT());
           v.STD_EING[cu] = {d.RECSTNAME(1, c), Str(diff.m, 2, 0), Str(diff.s, 2, 0), Str(Int(Ka), 2, 0),
                             Str(Frac(Ka) * 60.0, 5, 2)};
@@ -119,53 +105,19 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
                  Str(d.RECTEMP(1, c), 5, 2)};
           for (std::size_t i = 0; i < row.size(); ++i) row[i] = cut(row[i], kSunLengths[i]);
         }
-      } else {  // 'K': the compass cells, the same every time
-        v.F[12][0] = d.RECZAHLE(0, 0);
-        v.F[12][1] = d.RECZAHLE(0, 1);
-        v.F[13][0] = d.RECZAHLE(0, 2);
-        v.F[13][2] = d.RECZAHLE(0, 3);
-        v.F[2][0] = d.RECZAHLE(0, 4);
-        v.F[5][0] = d.RECZAHLA(0, 0);
-        v.F[12][2] = d.RECZAHLA(0, 1);
-        v.F[12][3] = d.RECZAHLA(0, 2);
-        v.F[12][4] = d.RECZAHLA(0, 3);
-        v.F[13][3] = d.RECZAHLA(0, 4);
-        v.F[13][4] = d.RECZAHLA(0, 5);
-        v.F[14][0] = d.RECZAHLA(1, 0);
-        // The readings in the order of the compass mask: gyro course, compass course, gyro
-        // bearing, variation.
-        v.EINGABEKPDATEN = {reading_text(v.F[12][0]), reading_text(v.F[13][0]), reading_text(v.F[12][1]),
-                            reading_text(v.F[13][2])};
-        const double object = d.RECZAHLA(1, 1);
-        if (object > 0.5 && object < 8.5) v.FALL = static_cast<char>('0' + Round(object));
-        if (v.FALL == '2') v.SN[0] = d.RECSTNAME(0, 0);
       }
+    } else {
+      read_compass_document(d, v);
+      // The readings in the order of the compass mask: gyro course, compass course, gyro
+      // bearing, variation.
+      v.EINGABEKPDATEN = {
+          reading_text(feld::at(v.F, feld::kGyroCourse)), reading_text(feld::at(v.F, feld::kCompassCourse)),
+          reading_text(feld::at(v.F, feld::kGyroBearing)), reading_text(feld::at(v.F, feld::kVariation))};
     }
 
-    // 5. The last sight's position, the fix and its error, the lines.
-    const auto a = static_cast<std::size_t>(ASL);
-    v.F[0][a] = d.RECZAHLA(2, 0);
-    v.F[1][a] = d.RECZAHLA(2, 1);
-    const std::size_t k = ASL <= 1 ? 3 : 0;
-    v.F[19][k] = d.RECZAHLA(2, 2);
-    v.F[20][k] = d.RECZAHLA(2, 3);
-    v.F[15][k] = d.RECZAHLA(2, 4);
-    v.F[16][k] = d.RECZAHLA(3, 0);
-    v.F[17][k] = d.RECZAHLA(3, 1);
-    v.F[2][a] = d.RECZAHLA(2, 5);
-    v.F[15][2] = d.RECZAHLE(4, 0);
-    v.F[15][4] = d.RECZAHLE(4, 1);
-    v.F[15][5] = d.RECZAHLE(4, 2);
-    if (v.F[15][2] > 0.0 && ASL > 1) ELLIPZ = 'J';
-    v.N[0][a] = v.F[0][a] < 0.0 ? 'S' : 'N';
-    v.N[1][a] = v.F[1][a] < 0.0 ? 'W' : 'E';
-    v.STLEX = stlex;
-    for (int c = 0; c <= ASL - stlex; ++c) {
-      const auto cu = static_cast<std::size_t>(c);
-      v.F[5][cu] = d.RECZAHLA(0, c);
-      v.F[14][cu] = d.RECZAHLA(1, c);
-      v.F[6][cu] = d.RECZAHLA(4, c);
-    }
+    // 5. The last sight's position, the fix and its error, the lines (for the compass letter
+    // too, whose document keeps no sights: the cells come back as they were stored).
+    read_sight_results(d, v, ASL, counts.STLEX, ELLIPZ);
   }
 
   // 6. A document without lines is a new input.

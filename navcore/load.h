@@ -5,7 +5,8 @@
 
 namespace navcore {
 
-// D_LESEN: loads the document held in v.EINGABEDATEN.
+// D_LESEN: loads the document held in v.EINGABEDATEN, by the layout of navcore/layout.h (the
+// cells of the sight and compass documents through its readers; the masks here).
 //
 // Given (v):  EINGABEDATEN  the latest document of the file of program letter MENUE
 //             DATEINAME     the file's name (for the report of a damaged document)

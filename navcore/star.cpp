@@ -27,8 +27,8 @@ void SSW_DELTA_STERN(STELVAR& v, int S, double T) {
   const double TJ = T / 36525.0;
 
   // Mean place at the date, with proper motion: right ascension in degrees.
-  const double A0 = (F[6][S] + 100.0 * TJ * F[8][S] / 3600.0) * 15.0;
-  const double D0 = F[7][S] + 100.0 * TJ * F[9][S] / 3600.0;
+  const double A0 = (F[feld::kRightAscension][S] + 100.0 * TJ * F[feld::kProperMotionRa][S] / 3600.0) * 15.0;
+  const double D0 = F[feld::kStarDeclination][S] + 100.0 * TJ * F[feld::kProperMotionDec][S] / 3600.0;
 
   // IAU 1976 precession angles in degrees, without the cubic terms.
   const double ZETA = 0.6406161 * TJ + 0.0000839 * TJ * TJ;
@@ -66,16 +66,16 @@ void SSW_DELTA_STERN(STELVAR& v, int S, double T) {
 
   // A3 lies between about -180 and 180 + Z, so 360 - A3 is positive: SHA in [0, 360).
   const double SHA = VOLLKREIS(360.0 - A3);
-  F[10][S] = D3;
-  F[11][S] = VOLLKREIS(v.GRYT + SHA);
+  F[feld::kDeclination][S] = D3;
+  F[feld::kGha][S] = VOLLKREIS(v.GRYT + SHA);
 }
 
 void put_star_values(STELVAR& v, int S, const ZIREV& star) {
   check_column(S, "put_star_values");
-  v.F[6][S] = star.RECSSW();
-  v.F[7][S] = star.RECDELTA();
-  v.F[8][S] = star.RECMSSW();
-  v.F[9][S] = star.RECMDELTA();
+  v.F[feld::kRightAscension][S] = star.RECSSW();
+  v.F[feld::kStarDeclination][S] = star.RECDELTA();
+  v.F[feld::kProperMotionRa][S] = star.RECMSSW();
+  v.F[feld::kProperMotionDec][S] = star.RECMDELTA();
 }
 
 namespace {

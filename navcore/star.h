@@ -24,17 +24,17 @@ inline constexpr int kStarCount = 50;
 // SSW_DELTA_STERN: apparent declination and Greenwich hour angle of a star.
 //
 // Given:
-//   v.F[6][S]  right ascension J2000.0, hours
-//   v.F[7][S]  declination J2000.0, degrees, north positive
-//   v.F[8][S]  proper motion in right ascension, seconds of time per year
-//   v.F[9][S]  proper motion in declination, seconds of arc per year
+//   v.F[kRightAscension][S]   right ascension J2000.0, hours
+//   v.F[kStarDeclination][S]  declination J2000.0, degrees, north positive
+//   v.F[kProperMotionRa][S]   proper motion in right ascension, seconds of time per year
+//   v.F[kProperMotionDec][S]  proper motion in declination, seconds of arc per year
 //   v.GRYT     Greenwich hour angle of Aries for the same instant, degrees, 0 <= GRYT < 360
 //              (GSW_Y_U_GRT_DELTA computes it together with T)
 //   S          column of the body table, 0..7
 //   T          days since J2000.0 (modified Julian day - 51544.5, with the fraction of the day)
 // Returned:
-//   v.F[10][S] apparent declination, degrees
-//   v.F[11][S] Greenwich hour angle, degrees, 0 <= value < 360
+//   v.F[kDeclination][S]      apparent declination, degrees
+//   v.F[kGha][S]              Greenwich hour angle, degrees, 0 <= value < 360
 // Nothing else changes.
 //
 // Notes:
@@ -58,8 +58,9 @@ inline constexpr int kStarCount = 50;
 void SSW_DELTA_STERN(STELVAR& v, int S, double T);
 
 // Copies the catalogue values of a star record into rows 6..9 of column S of the body table:
-// F[6] right ascension (h), F[7] declination (deg), F[8] and F[9] the proper motions (s/yr,
-// "/yr), the input of SSW_DELTA_STERN. The magnitude is not copied. Throws std::out_of_range when
+// F[kRightAscension] right ascension (h), F[kStarDeclination] declination (deg),
+// F[kProperMotionRa] and F[kProperMotionDec] the proper motions (s/yr, "/yr), the input of
+// SSW_DELTA_STERN. The magnitude is not copied. Throws std::out_of_range when
 // S is not a column 0..7.
 void put_star_values(STELVAR& v, int S, const ZIREV& star);
 

@@ -13,11 +13,9 @@
 
 #include "navcore/colours.h"
 #include "navcore/document.h"
+#include "navcore/feld.h"
 
 namespace navcore {
-
-// Body table: 21 rows (quantities) by 8 columns (sights or bodies): F[row][column].
-using FELD = std::array<std::array<double, 8>, 21>;
 
 // Mask data records: the field texts of an input mask, in mask order.
 using EINGDSTYP = std::array<std::string, 15>;  // voyage data (day .. height of eye)
@@ -27,6 +25,9 @@ inline constexpr std::array<std::size_t, 15> kVoyageFieldLengths = {2, 2, 4, 2, 
 using EINGSOND = std::array<std::string, 7>;  // one sun sight (h, min, s, deg, min, water, air)
 using EINGSTD = std::array<std::string, 5>;   // one star sight (name, min, s, deg, min)
 using KPDATEN = std::array<std::string, 4>;   // compass readings
+
+// STNR of no chosen line of position.
+inline constexpr int kNoLineChosen = 10;
 
 struct STELVAR {
   // Voyage data.
@@ -48,12 +49,13 @@ struct STELVAR {
   double RA = 0;    // semi-diameter, minutes of arc
 
   FELD F{};
-  std::array<std::array<char, 8>, 4> N{};                      // N[0][c] 'N'/'S' of F[0][c], N[1][c] 'E'/'W' of F[1][c]
-  std::array<std::string, 9> SN{};                             // name shown for column c (up to 20 characters)
-  std::array<std::string, 9> ST_NAMEE{};                       // name given at input
-  std::array<double, 9> WT{};                                  // water temperature of column c, degC
-  std::array<double, 9> LT{};                                  // air temperature of column c, degC
-  std::array<int, 8> NR1{};                                    // catalogue numbers of chosen bodies
+  std::array<std::array<char, 8>, 4>
+      N{};                                // N[0][c] 'N'/'S' of F[kDrLatitude][c], N[1][c] 'E'/'W' of F[kDrLongitude][c]
+  std::array<std::string, 9> SN{};        // name shown for column c (up to 20 characters)
+  std::array<std::string, 9> ST_NAMEE{};  // name given at input
+  std::array<double, 9> WT{};             // water temperature of column c, degC
+  std::array<double, 9> LT{};             // air temperature of column c, degC
+  std::array<int, 8> NR1{};               // catalogue numbers of chosen bodies
   std::array<std::array<std::string, 11>, 9> STN{};            // planner star lists
   std::array<std::array<std::array<double, 11>, 9>, 3> STD{};  // planner star values
   std::array<char, 9> GESTIRN{};                               // body kind letters
@@ -61,7 +63,7 @@ struct STELVAR {
   // Counters and modes.
   int ASL = 0;       // index of the last used column
   int STLEX = 0;     // number of erased lines of position
-  int STNR = 0;      // chosen line or body number
+  int STNR = 0;      // chosen line or body number (kNoLineChosen: none)
   int S = 0;         // column being computed
   int LFD = 0;       // record number of the latest document in the data file
   int READDISK = 0;  // 0 empty new input, 1 from the latest document, 2 new input prefilled

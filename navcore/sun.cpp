@@ -4,6 +4,7 @@
 
 #include "navcore/column.h"
 #include "navcore/funktion.h"
+#include "navcore/letters.h"
 #include "navcore/pascal.h"
 
 namespace navcore {
@@ -12,11 +13,11 @@ using pascal::Int;
 
 void GSW_Y_U_GRT_DELTA(STELVAR& v, int S, double& MOZ) {
   check_column(S, "GSW_Y_U_GRT_DELTA");
-  const int c = v.MENUE == 'F' ? v.ASL : S;
+  const int c = program_letter(v.MENUE).shared_time ? v.ASL : S;
   check_column(c, "GSW_Y_U_GRT_DELTA");
 
   // 1. Time of day and day: past 24 h is the next day.
-  const double t = v.F[2][c];
+  const double t = v.F[feld::kTime][c];
   double ZT = t;
   double TG = v.TAG;
   if (t > 24.0) {
@@ -51,8 +52,8 @@ void GSW_Y_U_GRT_DELTA(STELVAR& v, int S, double& MOZ) {
   // 12, 13. Greenwich hour angle of the sun.
   double GRT = v.GRYT - ALF;
   if (GRT < 0.0) GRT += 360.0;
-  v.F[11][S] = GRT;
-  v.F[10][S] = DE;
+  v.F[feld::kGha][S] = GRT;
+  v.F[feld::kDeclination][S] = DE;
 }
 
 }  // namespace navcore

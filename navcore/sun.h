@@ -10,12 +10,12 @@ namespace navcore {
 // GSW_Y_U_GRT_DELTA: sun and sidereal time for column S.
 //
 // Given (v):  TAG, MONAT, JAHR   date of the voyage data (1980..2050)
-//             F[2][c]            time of column c, decimal hours UT1; above 24 means the next day
-//             MENUE, ASL         c = ASL when MENUE is 'F' (star sights share the time of the last
+//             F[kTime][c]        time of column c, decimal hours UT1; above 24 means the next day
+//             MENUE, ASL         c = ASL when MENUE is 'F' (shared_time: star sights share the time of the last
 //                                observation), c = S otherwise
 //             S                  column 0..7 that receives the results
-// Returned:   v.F[10][S]         the sun's declination, degrees
-//             v.F[11][S]         the sun's Greenwich hour angle, degrees, 0 <= value < 360
+// Returned:   v.F[kDeclination][S] the sun's declination, degrees
+//             v.F[kGha][S]       the sun's Greenwich hour angle, degrees, 0 <= value < 360
 //             v.MJD              modified Julian day (UT1), with the fraction of the day
 //             v.T                MJD - 51544.5 (days from 2000 January 1, 12h)
 //             v.GRYT             Greenwich hour angle of Aries, degrees, -360 < value < 360

@@ -1,5 +1,6 @@
-// The print-out blocks of sight programs (sun sights 'S', star sights 'F'): the list of sights,
-// the table of azimuths and intercepts with the reference of the computation, and the fix. Text
+// The print-out blocks of sight programs (sun sights 'S', star sights 'F'; what differs by the
+// letter is in navcore/letters.h): the list of sights, the table of azimuths and intercepts with
+// the reference of the computation, and the fix. Text
 // builders return exactly the bytes their writers send (CP437, CR LF line ends).
 #pragma once
 

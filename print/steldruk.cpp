@@ -1,5 +1,6 @@
 #include "print/steldruk.h"
 
+#include "navcore/letters.h"
 #include "navcore/pascal.h"
 #include "navcore/writers.h"
 
@@ -71,36 +72,18 @@ std::string PROTOCOL_HEADER_TEXT() {
   return s;
 }
 
-namespace {
-
-std::string title_of(char MENUE) {
-  switch (MENUE) {
-    case 'M':
-      return " preperation of morning observation";
-    case 'A':
-      return " preperation of evening observation";
-    case 'S':
-      return " position lines of sun";
-    case 'F':
-      return " position lines of stars";
-    case 'K':
-      return " check of compass";
-    default:
-      return "";
-  }
-}
-
-}  // namespace
-
 std::string DR_EINGABEWERTE_TEXT(const navcore::STELVAR& v, char MENUE) {
   const std::string nl(kLineEnd);
+  const navcore::ProgramLetter& p = navcore::program_letter(MENUE);
+  const std::string title(p.print_title);
+  const bool sights = p.document == navcore::DocumentKind::kSights;
   std::string s;
   s += nl;
   s += DR_LINIE_TEXT('-');
-  if (MENUE == 'S' || MENUE == 'F') {
-    s += "> Input values from " + Str(static_cast<long long>(v.ASL) + 1) + title_of(MENUE) + " :" + nl;
+  if (sights) {
+    s += "> Input values from " + Str(static_cast<long long>(v.ASL) + 1) + title + " :" + nl;
   } else {
-    s += "> Input values to the" + title_of(MENUE) + " :" + nl;
+    s += "> Input values to the" + title + " :" + nl;
   }
   s += DR_LINIE_TEXT('-');
   s += nl;
@@ -115,10 +98,10 @@ std::string DR_EINGABEWERTE_TEXT(const navcore::STELVAR& v, char MENUE) {
   s += nl;
   s += Pad("observers's height of eye  : ", 48) + Str(v.AH, 6, 2) + " m" + nl;
   s += nl;
-  if (MENUE == 'F' || MENUE == 'S') {
+  if (p.printed_temperatures != navcore::PrintedTemperatures::kNone) {
     s += nl;
     s += "Temperature --> of " + Str(static_cast<long long>(v.ASL) + 1) + " sextant altitude's :" + nl;
-    int last = MENUE == 'S' ? v.ASL : 0;
+    int last = p.printed_temperatures == navcore::PrintedTemperatures::kEverySight ? v.ASL : 0;
     if (last > 8) last = 8;
     for (int i = 0; i <= last; ++i) {
       s += Str(static_cast<long long>(i) + 1) + Pad("  Water  : ", 12) + Str(v.WT[static_cast<std::size_t>(i)], 6, 2) +

@@ -2,12 +2,13 @@
 
 #include "graphics/plot_screen.h"
 #include "navcore/datafile.h"
+#include "navcore/letters.h"
 #include "print/kopf.h"
 #include "print/sights.h"
 #include "print/steldruk.h"
+#include "results/sun.h"
 #include "rivaz/computation.h"
 #include "rivaz/reduction.h"
-#include "rivaz/screens.h"
 #include "rivaz/sight_list.h"
 #include "uikit/datendatei.h"
 #include "uikit/maske.h"
@@ -30,9 +31,6 @@ const std::array<uikit::MNU_EINTRAG, 7> MNU_CONST{{
 
 namespace {
 
-constexpr char kLetter = 'S';
-constexpr int kNoLine = 10;
-
 // The work area between the separator rows.
 void clear_work_area(Rivaz& r) { uikit::FENSTER(r.kit, 2, 79, 4, 21); }
 
@@ -41,48 +39,20 @@ void redraw_voyage_mask(Rivaz& r) {
   uikit::SCHREIBRECORD(r.kit, r.v.STELO_EING, uikit::EINGMSKD, 15, 0, 0, r.v.FB.SCHR15, r.v.FB.SCHR15);
 }
 
-void results(Rivaz& r) { r.st.fix_refused = show_results(r.kit, r.v) != FixStatus::Ok; }
+void show_results(Rivaz& r) { r.st.fix_refused = results::show_results(r.kit, r.v) != navcore::FixStatus::Ok; }
 
 // The plot and the print-out need a fix of the lines in force.
 bool fix_in_force(Rivaz& r) {
   if (!r.st.fix_refused) return true;
-  uikit::ERROR_WIND(r.kit, kFixNotPossible, true);
+  uikit::ERROR_WIND(r.kit, results::kFixNotPossible, true);
   return false;
 }
 
 }  // namespace
 
 void start_sequence(Rivaz& r, const std::vector<std::string>& words) {
-  platform::Screen& s = r.kit.scr;
-  navcore::STELVAR& v = r.v;
-  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
-  s.TEXTBACKGROUND(0);
-  s.TEXTCOLOR(7);
-  s.CLRSCR();
-
-  r.mouse.M_INIT();
-  if (!r.mouse.M_DA()) uikit::ERROR_WIND(r.kit, ">   Mouse is not connected or not available !  <", false);
-
-  v.MENUE = kLetter;
-  v.SN = {};
-  v.ST_NAMEE = {};
-  v.F = {};
-  v.SON_EING = {};
-  uikit::TEST_DATENDATEI(r.kit, kLetter, v.DATEINAME);
-
-  const platform::DateTime now = r.m.now();
-  uikit::take_parameters(r.kit, v, words, {now.year, now.month, now.day});
-  r.st.SPERR_5 = v.READDISK == 2;
-  v.WT.fill(10.0);
-  v.LT.fill(10.0);
-
-  s.TEXTBACKGROUND(v.FB.BKGR1);
-  s.TEXTCOLOR(v.FB.SCHR15);
-  s.CLRSCR();
-  v.STLEX = 0;
-  v.STNR = kNoLine;
-  uikit::DATENEINGABE(r.kit, v, kLetter, v.DATEINAME, v.READDISK);
-  r.st.SPERR_5 = v.READDISK == 2;
+  uikit::start_working_program(r, kLetter, words);
+  r.st.SPERR_5 = r.v.READDISK == 2;
   redraw_voyage_mask(r);
   r.st.SPERR_4 = false;
   r.st.ST_OK = false;
@@ -91,7 +61,8 @@ void start_sequence(Rivaz& r, const std::vector<std::string>& words) {
 
 void show_menu_bar(Rivaz& r) {
   const navcore::FBTYP& FB = r.v.FB;
-  uikit::MNU_LEISTE(r.kit, 5, 2, 7, "> Help <", "rivaz.txt", FB.SCHR7, FB.BKGR1, FB.SCHR15, 0, FB.BKGR7, MNU_CONST,
+  const std::string help(navcore::program_letter(kLetter).help_file);
+  uikit::MNU_LEISTE(r.kit, 5, 2, 7, "> Help <", help, FB.SCHR7, FB.BKGR1, FB.SCHR15, 0, FB.BKGR7, MNU_CONST,
                     r.st.NR_MNUPKT, r.st.CH1);
 }
 
@@ -137,7 +108,7 @@ void input_command(Rivaz& r) {
   if (!r.st.SPERR_5 && r.v.ASL >= 1) {
     reduce_sights(r.v);
     r.v.STLEX = 0;
-    r.v.STNR = kNoLine;
+    r.v.STNR = navcore::kNoLineChosen;
   }
 }
 
@@ -149,21 +120,21 @@ void ka_time_command(Rivaz& r) {
   redraw_voyage_mask(r);
   BEOBDATEN_RIVAZ(r.kit, v, v.ASL);
   v.STLEX = 0;
-  v.STNR = kNoLine;
+  v.STNR = navcore::kNoLineChosen;
   r.st.SPERR_4 = false;
   reduce_sights(v);
   clear_work_area(r);
-  results(r);
+  show_results(r);
 }
 
 void output_command(Rivaz& r) {
-  results(r);
+  show_results(r);
   r.st.SPERR_4 = false;
 }
 
 void erase_command(Rivaz& r) {
   navcore::STELVAR& v = r.v;
-  results(r);
+  show_results(r);
   r.st.STLNR = v.ASL - v.STLEX;
   if (r.st.STLNR <= 2) {
     uikit::ERROR_WIND(r.kit, "> Erase of position line is not possible <", true);
@@ -174,8 +145,8 @@ void erase_command(Rivaz& r) {
   v.STNR -= 1;
   v.STLEX += 1;
   STL_TAUSCH(v, v.STLEX);
-  AUSGABE(r.kit, v, v.ASL, v.STLEX);
-  r.st.fix_refused = refix_after_erase(r.kit, v) != FixStatus::Ok;
+  results::AUSGABE(r.kit, v, v.ASL, v.STLEX);
+  r.st.fix_refused = results::refix_after_erase(r.kit, v) != navcore::FixStatus::Ok;
 }
 
 void graphic_command(Rivaz& r) {
@@ -186,7 +157,7 @@ void graphic_command(Rivaz& r) {
     uikit::ERROR_WIND(r.kit, " Output is not possible, memory to small !", true);
     return;
   }
-  if (v.ASL == 1) {
+  if (navcore::feld::two_line_fix(v.ASL)) {
     graphics::STANDLINIENBILD(r.kit, r.m.graphics(), r.m.printer(), v.F, v.RWK, 1, 0, 'N', r.st.SUM);
   } else {
     graphics::STANDLINIENBILD(r.kit, r.m.graphics(), r.m.printer(), v.F, v.RWK, v.ASL, v.STLEX, v.ELIPZ, r.st.SUM);
@@ -210,8 +181,7 @@ void print_command(Rivaz& r) {
 void NEUE_DATENEINGABE(Rivaz& r) {
   std::string warning;
   try {
-    warning =
-        navcore::write_next_document(r.v.DATEINAME, r.v, [&r](navcore::EINGABE& rec) { fill_sun_document(r.v, rec); });
+    warning = navcore::store_document(r.v.DATEINAME, r.v);
   } catch (const navcore::DataFileDamaged& e) {
     uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
   }

@@ -13,6 +13,7 @@
 #include "uikit/kit.h"
 #include "uikit/mnuleist.h"
 #include "uikit/mouse.h"
+#include "uikit/start.h"
 
 namespace rivaz {
 
@@ -21,24 +22,19 @@ extern const std::array<uikit::MNU_EINTRAG, 7> MNU_CONST;
 
 enum Command { kQuit = 1, kInput = 2, kKaTime = 3, kOutput = 4, kErase = 5, kGraphic = 6, kPrint = 7 };
 
-// One run: the machine, the mouse module, the voyage state, the kit and the program state.
-struct Rivaz {
-  explicit Rivaz(platform::Machine& machine) : m(machine), mouse(machine.mouse()), kit(machine.screen(), mouse, v.FB) {}
-  Rivaz(const Rivaz&) = delete;
-  Rivaz& operator=(const Rivaz&) = delete;
+// One run: the machine, the mouse module, the voyage state and the kit (uikit::WorkingProgram),
+// and the program state.
+struct Rivaz : uikit::WorkingProgram {
+  explicit Rivaz(platform::Machine& machine) : uikit::WorkingProgram(machine) {}
 
-  platform::Machine& m;
-  uikit::Mouse mouse;
-  navcore::STELVAR v;
-  uikit::Kit kit;
   RIVAZ_STATE st;
 };
 
-// The start: the screen cleared, the mouse initialised (a notice when there is none), the data
-// file "SONNEDAT.DAT" checked or created and the star catalogue checked (a missing one ends the
-// program), the command-line parameters and the configuration taken, the voyage data entered
-// (prefilled from the parameters, or from the latest document), the voyage mask drawn again.
-// `words` are the command-line words, the last one the program letter.
+// The start: the start of every working program for the letter S (uikit::start_working_program:
+// the screen, the mouse, "SONNEDAT.DAT" and the star catalogue, the parameters and the
+// configuration, the voyage data prefilled from the parameters or from the latest document),
+// then the lock against output without inputs, the voyage mask drawn again and the menu on its
+// first item. `words` are the command-line words, the last one the program letter.
 void start_sequence(Rivaz& r, const std::vector<std::string>& words);
 
 // The menu bar at column 5, row 2: sets st.NR_MNUPKT and st.CH1.

@@ -4,6 +4,8 @@
 
 #include "navcore/funktion.h"
 
+namespace feld = navcore::feld;
+
 namespace rivaz {
 
 using navcore::RAD;
@@ -34,17 +36,17 @@ double semi_diameter_change(int month) {
 }
 
 void HB_GB_DH(navcore::STELVAR& v, int s) {
-  if (v.F[13][s] <= 1.0) v.F[13][s] = 1.0;
-  const double ka = v.F[13][s];
-  const double hc = v.F[4][s];
+  if (v.F[feld::kSextantAltitude][s] <= 1.0) v.F[feld::kSextantAltitude][s] = 1.0;
+  const double ka = v.F[feld::kSextantAltitude][s];
+  const double hc = v.F[feld::kAltitude][s];
   const double k = (1.779 * std::sqrt(v.AH) + 0.36 * (v.WT[s] - v.LT[s])) / 60.0;
   const double z = RAD(90.0 - ka);
   const double tz = std::tan(z);
   const double r = 281.70574 * (58.29 * tz - 0.067 * tz * tz * tz) / ((273.0 + v.LT[s]) * 60.0 * 60.0);
   const double p = 0.0026 * std::cos(RAD(ka - k - r));
   const double ho = ka + (-k - r + p + 16.0 / 60.0 + semi_diameter_change(static_cast<int>(std::trunc(v.MONAT))));
-  v.F[12][s] = ho;
-  v.F[14][s] = ho - hc;
+  v.F[feld::kObservedAltitude][s] = ho;
+  v.F[feld::kIntercept][s] = ho - hc;
 }
 
 void STL_TAUSCH(navcore::STELVAR& v, int /*STLEX*/) {
@@ -53,8 +55,8 @@ void STL_TAUSCH(navcore::STELVAR& v, int /*STLEX*/) {
     if (j == v.STNR) ++j;
     if (j > 7) break;
     v.SN[i] = v.SN[j];
-    v.F[14][i] = v.F[14][j];
-    v.F[5][i] = v.F[5][j];
+    v.F[feld::kIntercept][i] = v.F[feld::kIntercept][j];
+    v.F[feld::kAzimuth][i] = v.F[feld::kAzimuth][j];
     ++j;
   }
 }

@@ -4,12 +4,14 @@
 
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
+#include "results/sun.h"
 #include "rivaz/computation.h"
-#include "rivaz/screens.h"
 #include "uikit/list.h"
 #include "uikit/mnuleist.h"
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
+
+namespace feld = navcore::feld;
 
 namespace rivaz {
 
@@ -130,8 +132,8 @@ void SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int 
     const double s = read_field(k, row, SP, LI, kSecond, " (0..59)", 0, 59);
     const double d = read_field(k, row, SP, LI, kDegrees, " (8..70)", 8, 80);
     const double mm = read_field(k, row, SP, LI, kMinutes, "  (0..59.99)", 0, 59.99);
-    v.F[2][c] = navcore::ZEITDEZ(h, m, s);
-    v.F[13][c] = navcore::GRAD(d, mm);
+    v.F[feld::kTime][c] = navcore::ZEITDEZ(h, m, s);
+    v.F[feld::kSextantAltitude][c] = navcore::GRAD(d, mm);
     v.WT[c] = read_temperature(k, row, SP, LI, kWater, "(-10..+40)", -10, 40);
     v.LT[c] = read_temperature(k, row, SP, LI, kAir, "(-20..+60)", -20, 60);
     if (TEST_RIVAZ(k, v, r)) return;
@@ -224,15 +226,15 @@ void STL_AUSSUCHEN(uikit::Kit& k, navcore::STELVAR& v, char MENUE, int& STNR, in
   k.mouse.M_CLEAR();
   help_line(k, 9, "^C - exit");
   k.scr.TEXTCOLOR(k.FB.SCHR2);
-  for (int line = 0; line <= n; ++line) SCHREIB_STL(k, v, 6, kListTop, line, MENUE);
+  for (int line = 0; line <= n; ++line) results::SCHREIB_STL(k, v, 6, kListTop, line, MENUE);
   k.scr.TEXTCOLOR(k.FB.SCHR11);
-  SCHREIB_STL(k, v, 6, kListTop, 0, MENUE);
+  results::SCHREIB_STL(k, v, 6, kListTop, 0, MENUE);
   int c = 1;
   k.mouse.MGOTOXYT(kPointerColumn, kListTop);
   k.mouse.MHIDECU();
   const auto highlight = [&](int colour) {
     k.scr.TEXTCOLOR(colour);
-    SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
+    results::SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);
   };
 
   for (;;) {

@@ -32,8 +32,8 @@ bool TEST_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int r);
 //   hour "(0..23)" 0..23, minute " (0..59)" 0..59, second " (0..59)" 0..59,
 //   degrees " (8..70)" 8..80, minutes "  (0..59.99)" 0..59.99,
 //   water "(-10..+40)" -10..40, air "(-20..+60)" -20..60;
-// an empty temperature field becomes "10.00" (10.0 degC). F[2][r - 1] gets the time, F[13][r - 1]
-// the sextant altitude, WT and LT the temperatures. The row is accepted when TEST_RIVAZ passes;
+// an empty temperature field becomes "10.00" (10.0 degC). F[kTime][r - 1] gets the time,
+// F[kSextantAltitude][r - 1] the sextant altitude, WT and LT the temperatures. The row is accepted when TEST_RIVAZ passes;
 // a row that fails is opened for editing (in mode 1 as well) until it passes or is emptied.
 void SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int mode);
 

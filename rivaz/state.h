@@ -7,6 +7,9 @@
 
 namespace rivaz {
 
+// The program letter of the sun-sight program (navcore/letters.h).
+inline constexpr char kLetter = 'S';
+
 struct RIVAZ_STATE {
   bool SPERR_5 = false;  // lock: the voyage data come from a new input and no sights were taken
   bool SPERR_4 = false;  // an output is due: the next pass runs Output without showing the menu

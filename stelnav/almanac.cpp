@@ -26,6 +26,8 @@
 #include "platform/errors.h"
 #include "platform/install_dirs.h"
 
+namespace feld = navcore::feld;
+
 #ifndef STELNAV_VERSION
 #define STELNAV_VERSION "0"
 #endif
@@ -150,13 +152,13 @@ double read_angle(const std::string& text, const char* what, const Range& r) {
 // The computations, as the programs run them.
 
 // A state for the instant: the voyage date, the time in column 0, and the sun routine run on it,
-// which leaves MJD, T and GRYT in the state and the sun in F[10][0], F[11][0].
+// which leaves MJD, T and GRYT in the state and the sun in F[kDeclination][0], F[kGha][0].
 navcore::STELVAR state_for(const Date& d, double ut1) {
   navcore::STELVAR v;
   v.JAHR = d.year;
   v.MONAT = d.month;
   v.TAG = d.day;
-  v.F[2][0] = ut1;
+  v.F[feld::kTime][0] = ut1;
   navcore::GSW_Y_U_GRT_DELTA(v, 0, v.MOZ);
   return v;
 }
@@ -174,20 +176,20 @@ Result timed_result(const std::string& command, const std::string& body, const D
   r.mjd = v.MJD;
   r.t = v.T;
   r.gryt = v.GRYT;
-  r.gha = v.F[11][0];
-  r.dec = v.F[10][0];
+  r.gha = v.F[feld::kGha][0];
+  r.dec = v.F[feld::kDeclination][0];
   return r;
 }
 
 // With a position: the computed altitude and true azimuth of the body in column 0.
 void observe(navcore::STELVAR& v, Result& r, double lat, double lon) {
-  v.F[0][0] = lat;
-  v.F[1][0] = lon;
+  v.F[feld::kDrLatitude][0] = lat;
+  v.F[feld::kDrLongitude][0] = lon;
   navcore::AZIMUT_HR(v, 0);
   r.lat = lat;
   r.lon = lon;
-  r.hc = v.F[4][0];
-  r.zn = v.F[5][0];
+  r.hc = v.F[feld::kAltitude][0];
+  r.zn = v.F[feld::kAzimuth][0];
 }
 
 using SeriesRoutine = void (*)(double, double, double&, double&, double&, double&);
@@ -386,7 +388,7 @@ Result sun(const Words& w, const std::string& /*datadir*/) {
 Result moon(const Words& w, const std::string& /*datadir*/) {
   const Instant i = read_instant(w, 1, "moon DATE TIME [LAT LON]");
   navcore::STELVAR v = state_for(i.date, i.ut1);
-  ephemeris::MOON(v.MJD, v.GRYT, v.F[11][0], v.F[10][0], v.HP, v.RA);
+  ephemeris::MOON(v.MJD, v.GRYT, v.F[feld::kGha][0], v.F[feld::kDeclination][0], v.HP, v.RA);
   Result r = timed_result("moon", "Moon", i.date, i.ut1, v);
   r.hp = v.HP;
   r.sd = v.RA;
@@ -404,7 +406,7 @@ Result planet(const Words& w, const std::string& /*datadir*/) {
   if (p == nullptr) refuse("unknown planet '" + w[1] + "': mars, venus, jupiter or mercury");
   const Instant i = read_instant(w, 2, form);
   navcore::STELVAR v = state_for(i.date, i.ut1);
-  p->routine(v.MJD, v.GRYT, v.F[11][0], v.F[10][0], v.HP, v.RA);
+  p->routine(v.MJD, v.GRYT, v.F[feld::kGha][0], v.F[feld::kDeclination][0], v.HP, v.RA);
   Result r = timed_result("planet", p->name, i.date, i.ut1, v);
   r.hp = v.HP;
   r.sd = v.RA;
@@ -478,8 +480,8 @@ Result altaz(const Words& w, const std::string& /*datadir*/) {
   r.dec = read_angle(w[2], "declination", kDeclination);
   const double lat = read_angle(w[3], "latitude", kLatitude);
   const double lon = read_angle(w[4], "longitude", kLongitude);
-  v.F[11][0] = r.gha;
-  v.F[10][0] = r.dec;
+  v.F[feld::kGha][0] = r.gha;
+  v.F[feld::kDeclination][0] = r.dec;
   observe(v, r, lat, lon);
   return r;
 }

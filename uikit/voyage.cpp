@@ -4,6 +4,7 @@
 
 #include "navcore/datafile.h"
 #include "navcore/funktion.h"
+#include "navcore/letters.h"
 #include "navcore/load.h"
 #include "navcore/pascal.h"
 #include "uikit/datendatei.h"
@@ -30,22 +31,7 @@ const std::array<MaskField, 15> EINGMSKD{{
     {10, 17, "Observer's heigth of eye :          ", 4, "   in m"},
 }};
 
-std::string_view voyage_title(char MENUE) {
-  switch (MENUE) {
-    case 'M':
-      return "the preparation of the morning observation";
-    case 'A':
-      return "the preparation of the evening observation";
-    case 'S':
-      return "the calculation of position with solar lines of position";
-    case 'F':
-      return "the calculation of position with star lines of position";
-    case 'K':
-      return "the calculation of compass check";
-    default:
-      return "";
-  }
-}
+std::string_view voyage_title(char MENUE) { return navcore::program_letter(MENUE).voyage_title; }
 
 namespace {
 

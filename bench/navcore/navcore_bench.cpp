@@ -34,6 +34,8 @@
 #include "navcore/stelvar.h"
 #include "navcore/sun.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 constexpr double kFirstMjd = 44239.0;   // 1980 January 1
@@ -71,7 +73,7 @@ void set_instant(navcore::STELVAR& v, const Sample& s) {
   v.JAHR = s.year;
   v.MONAT = s.month;
   v.TAG = s.day;
-  v.F[2][0] = s.hours;
+  v.F[feld::kTime][0] = s.hours;
 }
 
 const std::array<navcore::ZIREV, navcore::kStarCount>& catalogue() {
@@ -123,7 +125,7 @@ void sun_ours(benchmark::State& state) {
     set_instant(v, sample(i++));
     double moz = 0;
     navcore::GSW_Y_U_GRT_DELTA(v, 0, moz);
-    benchmark::DoNotOptimize(v.F[11][0]);
+    benchmark::DoNotOptimize(v.F[feld::kGha][0]);
     benchmark::DoNotOptimize(moz);
   }
 }
@@ -144,7 +146,7 @@ void star_ours(benchmark::State& state) {
     navcore::put_star_values(v, 0, stars[static_cast<std::size_t>(i++ % navcore::kStarCount)]);
     v.GRYT = std::fmod(mjd, 360.0);
     navcore::SSW_DELTA_STERN(v, 0, mjd - 51544.5);
-    benchmark::DoNotOptimize(v.F[11][0]);
+    benchmark::DoNotOptimize(v.F[feld::kGha][0]);
   }
 }
 
@@ -197,8 +199,8 @@ void planet_erfa(benchmark::State& state) {
 void scan_ours(benchmark::State& state) {
   const auto& stars = catalogue();
   navcore::STELVAR v;
-  v.F[0][0] = 48.5;
-  v.F[1][0] = -12.25;
+  v.F[feld::kDrLatitude][0] = 48.5;
+  v.F[feld::kDrLongitude][0] = -12.25;
   long i = 0;
   for (auto _ : state) {
     set_instant(v, sample(i++));
@@ -208,8 +210,8 @@ void scan_ours(benchmark::State& state) {
       navcore::GSW_Y_U_GRT_DELTA(v, 0, moz);
       navcore::SSW_DELTA_STERN(v, 0, v.T);
       navcore::AZIMUT_HR(v, 0);
-      benchmark::DoNotOptimize(v.F[4][0]);
-      benchmark::DoNotOptimize(v.F[5][0]);
+      benchmark::DoNotOptimize(v.F[feld::kAltitude][0]);
+      benchmark::DoNotOptimize(v.F[feld::kAzimuth][0]);
     }
   }
 }

@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "navcore/fix.h"
 #include "navcore/stelvar.h"
 #include "rivaz/computation.h"
+
+namespace feld = navcore::feld;
 
 extern char** environ;
 
@@ -85,16 +88,16 @@ void BM_KaTimeEightSights(benchmark::State& state) {
   base.BG = 54.5, base.LG = 10.25, base.VS = 12, base.RWK = 45, base.AH = 10;
   base.ASL = 7;
   for (int s = 0; s < 8; ++s) {
-    base.F[2][s] = 7.5 + s;
-    base.F[13][s] = 40.0 + s;
+    base.F[feld::kTime][s] = 7.5 + s;
+    base.F[feld::kSextantAltitude][s] = 40.0 + s;
     base.WT[s] = base.LT[s] = 10.0;
     base.ST_NAMEE[s] = " " + std::to_string(s + 1) + ". pos.line ";
   }
   for (auto _ : state) {
     navcore::STELVAR v = base;
     rivaz::reduce_sights(v);
-    benchmark::DoNotOptimize(rivaz::compute_fix(v));
-    benchmark::DoNotOptimize(v.F[19][0]);
+    benchmark::DoNotOptimize(navcore::compute_fix(v));
+    benchmark::DoNotOptimize(v.F[feld::kFixLatitude][0]);
   }
 }
 BENCHMARK(BM_KaTimeEightSights)->Unit(benchmark::kMicrosecond);

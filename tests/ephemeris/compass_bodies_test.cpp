@@ -19,6 +19,8 @@
 #include "tests/support/erfa_oracle.h"
 #include "tests/support/error_stats.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using ephemeris::MARS_VENUS;
@@ -42,11 +44,11 @@ TEST(CompassBodies, TheWorkedInstantOf2000January1At12h) {
   // Mars -13.18 / 129.47 (declination / Greenwich hour angle, degrees, given to two decimals).
   navcore::STELVAR v = poisoned_state();
   v.JAHR = 2000, v.MONAT = 1, v.TAG = 1;
-  v.F[2][0] = 12.0;
+  v.F[feld::kTime][0] = 12.0;
   v.GRYT = 100.0;
   MOND(v, 0);
-  EXPECT_EQ(two_decimals(v.F[10][0]), "-10.90");
-  EXPECT_EQ(two_decimals(v.F[11][0]), "237.56");
+  EXPECT_EQ(two_decimals(v.F[feld::kDeclination][0]), "-10.90");
+  EXPECT_EQ(two_decimals(v.F[feld::kGha][0]), "237.56");
 
   struct Case {
     char planet;
@@ -55,8 +57,8 @@ TEST(CompassBodies, TheWorkedInstantOf2000January1At12h) {
   for (const Case c : {Case{'V', "-18.45", "220.09"}, Case{'M', "-13.18", "129.47"}}) {
     SCOPED_TRACE(c.planet);
     MARS_VENUS(v, 0, 100.0, 0.0, c.planet);
-    EXPECT_EQ(two_decimals(v.F[10][0]), c.dec);
-    EXPECT_EQ(two_decimals(v.F[11][0]), c.gha);
+    EXPECT_EQ(two_decimals(v.F[feld::kDeclination][0]), c.dec);
+    EXPECT_EQ(two_decimals(v.F[feld::kGha][0]), c.gha);
   }
 }
 
@@ -64,7 +66,7 @@ TEST(CompassBodies, WriteOnlyTheDeclinationAndHourAngleOfTheirColumn) {
   navcore::STELVAR v = poisoned_state();
   v.JAHR = 2023, v.MONAT = 8, v.TAG = 14;
   v.GRYT = 200.0;
-  v.F[2][3] = 5.25;
+  v.F[feld::kTime][3] = 5.25;
   const navcore::FELD before = v.F;
   auto expect_only_column_written = [&](int S) {
     for (int r = 0; r < 21; ++r) {
@@ -92,16 +94,16 @@ TEST(CompassBodies, PlanetLettersInEitherCaseAndNothingForAnyOther) {
     SCOPED_TRACE(u);
     MARS_VENUS(upper, 0, 37.0, -3000.25, u);
     MARS_VENUS(lower, 0, 37.0, -3000.25, l);
-    EXPECT_EQ(upper.F[10][0], lower.F[10][0]);
-    EXPECT_EQ(upper.F[11][0], lower.F[11][0]);
-    EXPECT_NE(upper.F[10][0], -777.0);
+    EXPECT_EQ(upper.F[feld::kDeclination][0], lower.F[feld::kDeclination][0]);
+    EXPECT_EQ(upper.F[feld::kGha][0], lower.F[feld::kGha][0]);
+    EXPECT_NE(upper.F[feld::kDeclination][0], -777.0);
   }
   for (char other : {'J', 'C', 'O', ' ', '\0'}) {
     SCOPED_TRACE(static_cast<int>(other));
     navcore::STELVAR v = poisoned_state();
     MARS_VENUS(v, 0, 37.0, -3000.25, other);
-    EXPECT_EQ(v.F[10][0], -777.0);
-    EXPECT_EQ(v.F[11][0], -777.0);
+    EXPECT_EQ(v.F[feld::kDeclination][0], -777.0);
+    EXPECT_EQ(v.F[feld::kGha][0], -777.0);
   }
 }
 
@@ -110,12 +112,12 @@ TEST(CompassBodies, ATimePastMidnightCountsIntoTheNextDay) {
   navcore::STELVAR a = poisoned_state(), b = poisoned_state();
   a.JAHR = b.JAHR = 2031;
   a.GRYT = b.GRYT = 123.4;
-  a.MONAT = 1, a.TAG = 31, a.F[2][0] = 25.5;
-  b.MONAT = 2, b.TAG = 1, b.F[2][0] = 1.5;
+  a.MONAT = 1, a.TAG = 31, a.F[feld::kTime][0] = 25.5;
+  b.MONAT = 2, b.TAG = 1, b.F[feld::kTime][0] = 1.5;
   MOND(a, 0);
   MOND(b, 0);
-  EXPECT_NEAR(a.F[10][0], b.F[10][0], 1e-9);
-  EXPECT_NEAR(a.F[11][0], b.F[11][0], 1e-9);
+  EXPECT_NEAR(a.F[feld::kDeclination][0], b.F[feld::kDeclination][0], 1e-9);
+  EXPECT_NEAR(a.F[feld::kGha][0], b.F[feld::kGha][0], 1e-9);
 }
 
 TEST(CompassBodies, AValueThatIsNotANumberEndsTheKeplerIteration) {
@@ -123,7 +125,7 @@ TEST(CompassBodies, AValueThatIsNotANumberEndsTheKeplerIteration) {
   // on the steps ends it instead of holding the program.
   navcore::STELVAR v = poisoned_state();
   MARS_VENUS(v, 0, 100.0, std::numeric_limits<double>::quiet_NaN(), 'M');
-  EXPECT_TRUE(std::isnan(v.F[10][0]));
+  EXPECT_TRUE(std::isnan(v.F[feld::kDeclination][0]));
 }
 
 // Every 9.7 days from 1980 January 1 to 2050 December 31, the hour running through the day.
@@ -162,7 +164,7 @@ TEST(CompassBodies, AgreeWithTheSeriesRoutinesAndWithErfa) {
     for_each_instant([&](int y, int m, int d, double h) {
       const TimeBase tb = time_base(y, m, d, h);
       navcore::STELVAR v = poisoned_state();
-      v.JAHR = y, v.MONAT = m, v.TAG = d, v.F[2][0] = h, v.GRYT = tb.GRYT;
+      v.JAHR = y, v.MONAT = m, v.TAG = d, v.F[feld::kTime][0] = h, v.GRYT = tb.GRYT;
       if (b.letter == 'O') {
         MOND(v, 0);
       } else {
@@ -171,11 +173,11 @@ TEST(CompassBodies, AgreeWithTheSeriesRoutinesAndWithErfa) {
       double gha = -1, dec = -99, hp, sd;
       b.series(tb.MJD, tb.GRYT, gha, dec, hp, sd);
       const Place want = b.np == 0 ? erfa_moon(tb.MJD) : erfa_planet(b.np, 1.0, tb.MJD);
-      EXPECT_TRUE(v.F[11][0] >= 0 && v.F[11][0] < 360) << v.F[11][0];
-      s_gha.add(std::remainder(v.F[11][0] - gha, 360.0) * 60);
-      s_dec.add((v.F[10][0] - dec) * 60);
-      e_gha.add(std::remainder(v.F[11][0] - want.gha, 360.0) * 60);
-      e_dec.add((v.F[10][0] - want.dec) * 60);
+      EXPECT_TRUE(v.F[feld::kGha][0] >= 0 && v.F[feld::kGha][0] < 360) << v.F[feld::kGha][0];
+      s_gha.add(std::remainder(v.F[feld::kGha][0] - gha, 360.0) * 60);
+      s_dec.add((v.F[feld::kDeclination][0] - dec) * 60);
+      e_gha.add(std::remainder(v.F[feld::kGha][0] - want.gha, 360.0) * 60);
+      e_dec.add((v.F[feld::kDeclination][0] - want.dec) * 60);
     });
     std::printf(
         "short %-6s vs series: GHA max %5.2f' rms %5.2f'  Dec max %5.2f' rms %5.2f' | "

@@ -19,7 +19,7 @@ inline TimeBase time_base(int year, int month, int day, double hours) {
   navcore::STELVAR v;
   v.JAHR = year, v.MONAT = month, v.TAG = day;
   v.MENUE = 'M';
-  v.F[2][0] = hours;
+  v.F[navcore::feld::kTime][0] = hours;
   double moz = 0;
   navcore::GSW_Y_U_GRT_DELTA(v, 0, moz);
   return {v.MJD, v.T, v.GRYT};

@@ -6,6 +6,8 @@
 
 #include "navcore/colours.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 // Colours distinct enough to tell the plot's parts apart in the framebuffer.
@@ -48,9 +50,9 @@ struct Plot {
 TEST(PositionLinePlot, ScaleKeepsNeighbourIntersectionsOnTheScreen) {
   navcore::FELD F{};
   // Two lines crossing 10' east and 0' north (azimuths 90 and 0, intercepts 10' and 0).
-  F[5][0] = 90, F[14][0] = 10.0 / 60;
-  F[5][1] = 0, F[14][1] = 0;
-  F[16][3] = 90, F[17][3] = 10;  // the fix of the two lines
+  F[feld::kAzimuth][0] = 90, F[feld::kIntercept][0] = 10.0 / 60;
+  F[feld::kAzimuth][1] = 0, F[feld::kIntercept][1] = 0;
+  F[feld::kFixDirection][3] = 90, F[feld::kFixDistance][3] = 10;  // the fix of the two lines
   double sum = 0;
   graphics::MASZSTAB(F, 1, 0, sum);
   // x = 1/6 degree: |319 / x| = 1914; the fix at 10' then lies 319 pixels off: inside 120..239? no,
@@ -58,12 +60,24 @@ TEST(PositionLinePlot, ScaleKeepsNeighbourIntersectionsOnTheScreen) {
   EXPECT_NEAR(sum, 160.0 / (10.0 / 60), 1e-6);
 }
 
+TEST(PositionLinePlot, TheScaleFitsTheFixThePlotDraws) {
+  // A stored document of one sight (ASL = 0) keeps its fix cells in the two-line slot, and the
+  // plot draws the fix mark from there: the scale must be set by that fix, not by column 0.
+  navcore::FELD F{};
+  F[feld::kAzimuth][0] = 30, F[feld::kIntercept][0] = 0;
+  F[feld::kFixDirection][3] = 30, F[feld::kFixDistance][3] = 12;
+  F[feld::kFixDirection][0] = 30, F[feld::kFixDistance][0] = 0.3, F[feld::kErrorFigures][0] = 0.1;
+  double sum = 0;
+  graphics::MASZSTAB(F, 0, 0, sum);
+  EXPECT_NEAR(sum, 160.0 / (12.0 / 60), 1e-6);
+}
+
 TEST(PositionLinePlot, NearFixIsMovedOutTo160PixelsAndParallelNeighboursAreSkipped) {
   navcore::FELD F{};
-  F[5][0] = 45, F[14][0] = 0.5 / 60;
-  F[5][1] = 225, F[14][1] = 0.2 / 60;  // opposite: no intersection with line 0
-  F[5][2] = 135, F[14][2] = 0.1 / 60;
-  F[16][0] = 45, F[17][0] = 0.5, F[15][0] = 0.0;
+  F[feld::kAzimuth][0] = 45, F[feld::kIntercept][0] = 0.5 / 60;
+  F[feld::kAzimuth][1] = 225, F[feld::kIntercept][1] = 0.2 / 60;  // opposite: no intersection with line 0
+  F[feld::kAzimuth][2] = 135, F[feld::kIntercept][2] = 0.1 / 60;
+  F[feld::kFixDirection][0] = 45, F[feld::kFixDistance][0] = 0.5, F[feld::kErrorFigures][0] = 0.0;
   double sum = 0;
   graphics::MASZSTAB(F, 2, 0, sum);
   EXPECT_TRUE(std::isfinite(sum));
@@ -71,7 +85,7 @@ TEST(PositionLinePlot, NearFixIsMovedOutTo160PixelsAndParallelNeighboursAreSkipp
 
   // A fix on the dead-reckoning position does not divide by zero.
   navcore::FELD G{};
-  G[5][0] = 0, G[5][1] = 120, G[5][2] = 240;
+  G[feld::kAzimuth][0] = 0, G[feld::kAzimuth][1] = 120, G[feld::kAzimuth][2] = 240;
   graphics::MASZSTAB(G, 2, 0, sum);
   EXPECT_TRUE(std::isfinite(sum));
   EXPECT_GT(sum, 0);
@@ -79,9 +93,9 @@ TEST(PositionLinePlot, NearFixIsMovedOutTo160PixelsAndParallelNeighboursAreSkipp
 
 TEST(PositionLinePlot, LineWithZeroInterceptPassesThroughTheCentre) {
   Plot p;
-  p.F[5][0] = 0, p.F[14][0] = 0;
-  p.F[5][1] = 90, p.F[14][1] = 2.0 / 60;
-  p.F[16][3] = 90, p.F[17][3] = 2;
+  p.F[feld::kAzimuth][0] = 0, p.F[feld::kIntercept][0] = 0;
+  p.F[feld::kAzimuth][1] = 90, p.F[feld::kIntercept][1] = 2.0 / 60;
+  p.F[feld::kFixDirection][3] = 90, p.F[feld::kFixDistance][3] = 2;
   graphics::draw_position_line_plot(p.g, p.fb, p.F, 0, 1, 0, 'N', p.sum);
   // Line 1 (azimuth 0, intercept 0) runs east-west through the centre: pixels of the line colour
   // left and right of the centre on row YM, and none straight above it.
@@ -115,10 +129,12 @@ TEST(PositionLinePlot, CourseNinetyIsHorizontalWithTheArrowOnTheRight) {
 TEST(PositionLinePlot, ThreeLinesGetTheirEllipseAndCircleAndErasedLinesAreNotDrawn) {
   Plot p;
   const double az[] = {0, 120, 240, 60};
-  for (int i = 0; i < 4; ++i) p.F[5][i] = az[i], p.F[14][i] = 1.0 / 60;
-  p.F[5][3] = 60, p.F[14][3] = 50.0 / 60;  // erased: must neither move the scale nor be drawn
-  p.F[16][0] = 0, p.F[17][0] = 1.0;
-  p.F[15][0] = 0.8, p.F[15][2] = 1.2, p.F[15][4] = 0.6, p.F[15][5] = 90;
+  for (int i = 0; i < 4; ++i) p.F[feld::kAzimuth][i] = az[i], p.F[feld::kIntercept][i] = 1.0 / 60;
+  p.F[feld::kAzimuth][3] = 60,
+  p.F[feld::kIntercept][3] = 50.0 / 60;  // erased: must neither move the scale nor be drawn
+  p.F[feld::kFixDirection][0] = 0, p.F[feld::kFixDistance][0] = 1.0;
+  p.F[feld::kErrorFigures][0] = 0.8, feld::at(p.F, feld::kAxisA) = 1.2, feld::at(p.F, feld::kAxisB) = 0.6,
+  feld::at(p.F, feld::kGamma) = 90;
   graphics::draw_position_line_plot(p.g, p.fb, p.F, 0, 3, 1, 'J', p.sum);
   EXPECT_GT(p.count(p.fb.KREIS), 0);
   EXPECT_GT(p.count(p.fb.ELIPS), 0);

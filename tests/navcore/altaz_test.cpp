@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using navcore::AZIMUT_HR;
@@ -14,12 +16,12 @@ struct AltAz {
 AltAz altaz(double phi, double lon, double dec, double gha) {
   STELVAR v;
   v.MENUE = 'S';
-  v.F[0][2] = phi;
-  v.F[1][2] = lon;
-  v.F[10][2] = dec;
-  v.F[11][2] = gha;
+  v.F[feld::kDrLatitude][2] = phi;
+  v.F[feld::kDrLongitude][2] = lon;
+  v.F[feld::kDeclination][2] = dec;
+  v.F[feld::kGha][2] = gha;
   AZIMUT_HR(v, 2);
-  return {v.F[4][2], v.F[5][2]};
+  return {v.F[feld::kAltitude][2], v.F[feld::kAzimuth][2]};
 }
 
 TEST(AltAz, WorkedExamplesInEveryQuadrant) {
@@ -79,15 +81,15 @@ TEST(AltAz, StarModeUsesThePositionOfTheLastColumn) {
   STELVAR v;
   v.MENUE = 'F';
   v.ASL = 4;
-  v.F[0][4] = 45;
-  v.F[1][4] = 0;
-  v.F[0][1] = -70;  // a different position in the column itself: not used
-  v.F[1][1] = 100;
-  v.F[10][1] = 20;
-  v.F[11][1] = 330;
+  v.F[feld::kDrLatitude][4] = 45;
+  v.F[feld::kDrLongitude][4] = 0;
+  v.F[feld::kDrLatitude][1] = -70;  // a different position in the column itself: not used
+  v.F[feld::kDrLongitude][1] = 100;
+  v.F[feld::kDeclination][1] = 20;
+  v.F[feld::kGha][1] = 330;
   AZIMUT_HR(v, 1);
-  EXPECT_NEAR(v.F[4][1], 54.81, 0.005);
-  EXPECT_NEAR(v.F[5][1], 125.38, 0.005);
+  EXPECT_NEAR(v.F[feld::kAltitude][1], 54.81, 0.005);
+  EXPECT_NEAR(v.F[feld::kAzimuth][1], 125.38, 0.005);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using navcore::STELVAR;
@@ -40,10 +42,10 @@ TEST(DeadReckoning, OneColumn) {
     v.ORTSZEIT = c.ORTSZEIT;
     v.VS = c.VS;
     v.RWK = c.RWK;
-    v.F[2][6] = c.t;
+    v.F[feld::kTime][6] = c.t;
     VORKOPPELN_STERN(v, 6);
-    EXPECT_NEAR(v.F[0][6], c.lat, 1e-9);
-    EXPECT_NEAR(v.F[1][6], c.lon, 1e-8);
+    EXPECT_NEAR(v.F[feld::kDrLatitude][6], c.lat, 1e-9);
+    EXPECT_NEAR(v.F[feld::kDrLongitude][6], c.lon, 1e-8);
     if (c.ns) {
       EXPECT_EQ(v.N[0][6], c.ns);
     }
@@ -60,14 +62,14 @@ TEST(DeadReckoning, AllUsedColumnsAndNoOther) {
   v.RWK = 90.0;
   v.ASL = 2;
   for (int c = 0; c < 8; ++c) {
-    v.F[2][c] = 10.0 + c;
-    v.F[0][c] = v.F[1][c] = -999.0;
+    v.F[feld::kTime][c] = 10.0 + c;
+    v.F[feld::kDrLatitude][c] = v.F[feld::kDrLongitude][c] = -999.0;
   }
   VORKOPPELN_RIVAZ(v);
-  for (int c = 0; c <= 2; ++c) EXPECT_NEAR(v.F[1][c], 0.2 * c, 1e-12) << c;
+  for (int c = 0; c <= 2; ++c) EXPECT_NEAR(v.F[feld::kDrLongitude][c], 0.2 * c, 1e-12) << c;
   for (int c = 3; c < 8; ++c) {
-    EXPECT_EQ(v.F[0][c], -999.0) << c;
-    EXPECT_EQ(v.F[1][c], -999.0) << c;
+    EXPECT_EQ(v.F[feld::kDrLatitude][c], -999.0) << c;
+    EXPECT_EQ(v.F[feld::kDrLongitude][c], -999.0) << c;
   }
   v.ASL = 8;
   EXPECT_THROW(VORKOPPELN_RIVAZ(v), std::out_of_range);

@@ -29,6 +29,8 @@
 #include "tests/support/erfa_oracle.h"
 #include "tests/support/error_stats.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using navcore::STELVAR;
@@ -64,10 +66,10 @@ OurSun our_sun(const Instant& at) {
   v.MONAT = at.month;
   v.JAHR = at.year;
   v.MENUE = 'S';
-  v.F[2][0] = at.hours;
+  v.F[feld::kTime][0] = at.hours;
   double moz = 0;
   navcore::GSW_Y_U_GRT_DELTA(v, 0, moz);
-  return {v.MJD, v.F[10][0], v.F[11][0], v.GRYT, moz};
+  return {v.MJD, v.F[feld::kDeclination][0], v.F[feld::kGha][0], v.GRYT, moz};
 }
 
 // A difference of two angles in degrees, brought into -180..180, in minutes of arc.
@@ -168,17 +170,17 @@ TEST(ErfaCrossCheck, AltitudeAndAzimuthGeometry) {
         const double tt = t + (on_grid ? 0 : jitter(rng));
         SCOPED_TRACE(testing::Message() << "phi " << p << " dec " << d << " t " << tt);
         STELVAR v;
-        v.F[0][0] = p;
-        v.F[1][0] = 0;
-        v.F[10][0] = d;
-        v.F[11][0] = tt < 0 ? tt + 360 : tt;
+        v.F[feld::kDrLatitude][0] = p;
+        v.F[feld::kDrLongitude][0] = 0;
+        v.F[feld::kDeclination][0] = d;
+        v.F[feld::kGha][0] = tt < 0 ? tt + 360 : tt;
         navcore::AZIMUT_HR(v, 0);
         double az = 0, el = 0;
         eraHd2ae(tt / ERFA_DR2D, d / ERFA_DR2D, p / ERFA_DR2D, &az, &el);
-        hc.add(arcmin(v.F[4][0], el * ERFA_DR2D));
+        hc.add(arcmin(v.F[feld::kAltitude][0], el * ERFA_DR2D));
         if (std::fabs(el * ERFA_DR2D) < 89.99)
           zn.add  // no azimuth in the zenith or nadir
-              (arcmin(v.F[5][0], az * ERFA_DR2D));
+              (arcmin(v.F[feld::kAzimuth][0], az * ERFA_DR2D));
         if (t == 0 || t == 180) ++meridian;
       }
     }
@@ -207,17 +209,17 @@ TEST(ErfaCrossCheck, SunAltitudeAndAzimuthFromTheWholeChain) {
     v.MONAT = at.month;
     v.JAHR = at.year;
     v.MENUE = 'S';
-    v.F[2][0] = at.hours;
-    v.F[0][0] = phi;
-    v.F[1][0] = lam;
+    v.F[feld::kTime][0] = at.hours;
+    v.F[feld::kDrLatitude][0] = phi;
+    v.F[feld::kDrLongitude][0] = lam;
     double moz = 0;
     navcore::GSW_Y_U_GRT_DELTA(v, 0, moz);
     navcore::AZIMUT_HR(v, 0);
     const ErfaSun want = erfa_sun(at);
     double az = 0, el = 0;
     eraHd2ae((want.gha + lam) / ERFA_DR2D, want.dec / ERFA_DR2D, phi / ERFA_DR2D, &az, &el);
-    hc.add(arcmin(v.F[4][0], el * ERFA_DR2D));
-    if (el * ERFA_DR2D < 85) zn.add(arcmin(v.F[5][0], az * ERFA_DR2D));
+    hc.add(arcmin(v.F[feld::kAltitude][0], el * ERFA_DR2D));
+    if (el * ERFA_DR2D < 85) zn.add(arcmin(v.F[feld::kAzimuth][0], az * ERFA_DR2D));
   }
   std::printf("Sun altitude and azimuth, whole chain against ERFA (minutes of arc):\n");
   hc.print();

@@ -5,6 +5,8 @@
 #include "navcore/datafile.h"
 #include "tests/support/temp_dir.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using navcore::D_LESEN;
@@ -130,34 +132,34 @@ TEST(Load, SunDocumentIntoTheBodyTableAndTheSightMask) {
     EXPECT_EQ(v.LT[u], -5.5);
     EXPECT_EQ(v.SN[u], "line " + std::to_string(c));
     EXPECT_EQ(v.ST_NAMEE[u], "sun " + std::to_string(c));
-    EXPECT_EQ(v.F[13][u], 20.5 + c);
+    EXPECT_EQ(v.F[feld::kSextantAltitude][u], 20.5 + c);
     if (c < 4) {
-      EXPECT_EQ(v.F[2][u], 8.0 + c * 0.25);
+      EXPECT_EQ(v.F[feld::kTime][u], 8.0 + c * 0.25);
     }
     // The active lines 0..ASL - STLEX.
     if (c <= 3) {
-      EXPECT_EQ(v.F[5][u], 100.0 + c);
-      EXPECT_NEAR(v.F[14][u], 0.01 * c, 1e-12);
-      EXPECT_NEAR(v.F[6][u], -0.001 * c, 1e-12);
+      EXPECT_EQ(v.F[feld::kAzimuth][u], 100.0 + c);
+      EXPECT_NEAR(v.F[feld::kIntercept][u], 0.01 * c, 1e-12);
+      EXPECT_NEAR(v.F[feld::kResidual][u], -0.001 * c, 1e-12);
     }
   }
-  EXPECT_EQ(v.F[5][4], 0.0);  // the erased line's slot is not loaded
-  EXPECT_EQ(v.F[2][4], 9.0);  // the last sight's time from the result cells
-  EXPECT_EQ(v.WT[5], 0.0);    // columns after the last sight are not loaded
+  EXPECT_EQ(v.F[feld::kAzimuth][4], 0.0);  // the erased line's slot is not loaded
+  EXPECT_EQ(v.F[feld::kTime][4], 9.0);     // the last sight's time from the result cells
+  EXPECT_EQ(v.WT[5], 0.0);                 // columns after the last sight are not loaded
   // Position at the last sight, the least-squares fix in column 0 and the ellipse.
-  EXPECT_EQ(v.F[0][4], -54.5);
-  EXPECT_EQ(v.F[1][4], 11.0);
+  EXPECT_EQ(v.F[feld::kDrLatitude][4], -54.5);
+  EXPECT_EQ(v.F[feld::kDrLongitude][4], 11.0);
   EXPECT_EQ(v.N[0][4], 'S');
   EXPECT_EQ(v.N[1][4], 'E');
-  EXPECT_NEAR(v.F[19][0], -54.4, 1e-9);
-  EXPECT_NEAR(v.F[20][0], 11.1, 1e-9);
-  EXPECT_EQ(v.F[15][0], 1.5);
-  EXPECT_EQ(v.F[16][0], 45.0);
-  EXPECT_EQ(v.F[17][0], 7.5);
-  EXPECT_EQ(v.F[15][2], 2.5);
-  EXPECT_EQ(v.F[15][4], 1.25);
-  EXPECT_EQ(v.F[15][5], 30.0);
-  EXPECT_EQ(v.F[19][3], 0.0);
+  EXPECT_NEAR(v.F[feld::kFixLatitude][0], -54.4, 1e-9);
+  EXPECT_NEAR(v.F[feld::kFixLongitude][0], 11.1, 1e-9);
+  EXPECT_EQ(v.F[feld::kErrorFigures][0], 1.5);
+  EXPECT_EQ(v.F[feld::kFixDirection][0], 45.0);
+  EXPECT_EQ(v.F[feld::kFixDistance][0], 7.5);
+  EXPECT_EQ(feld::at(v.F, feld::kAxisA), 2.5);
+  EXPECT_EQ(feld::at(v.F, feld::kAxisB), 1.25);
+  EXPECT_EQ(feld::at(v.F, feld::kGamma), 30.0);
+  EXPECT_EQ(v.F[feld::kFixLatitude][3], 0.0);
   // Sight row 2: 8.5 h, 22.5 degrees = 22 and 30.00, water 12.00, air -5.50.
   const navcore::EINGSOND row = {" 8", "30", " 0", "22", "30.00", "12.00", "-5.50"};
   EXPECT_EQ(v.SON_EING[2], row);
@@ -171,10 +173,10 @@ TEST(Load, TwoLineDocumentHasItsFixInColumnThreeAndNoEllipse) {
   Loaded r = load('S', d);
   EXPECT_EQ(r.ASL, 1);
   EXPECT_EQ(r.ELLIPZ, '-');  // unchanged
-  EXPECT_NEAR(r.v.F[19][3], -54.4, 1e-9);
-  EXPECT_NEAR(r.v.F[20][3], 11.1, 1e-9);
-  EXPECT_EQ(r.v.F[15][3], 1.5);
-  EXPECT_EQ(r.v.F[19][0], 0.0);
+  EXPECT_NEAR(r.v.F[feld::kFixLatitude][3], -54.4, 1e-9);
+  EXPECT_NEAR(r.v.F[feld::kFixLongitude][3], 11.1, 1e-9);
+  EXPECT_EQ(r.v.F[feld::kErrorFigures][3], 1.5);
+  EXPECT_EQ(r.v.F[feld::kFixLatitude][0], 0.0);
 }
 
 TEST(Load, StarDocumentShowsTheMinutesAndSecondsAfterTheVoyageTime) {
@@ -188,7 +190,7 @@ TEST(Load, StarDocumentShowsTheMinutesAndSecondsAfterTheVoyageTime) {
   const navcore::EINGSTD row = {"sun 1", "12", "30", "35", "45.00"};
   EXPECT_EQ(r.v.STD_EING[1], row);
   EXPECT_EQ(r.v.SON_EING[1], navcore::EINGSOND{});
-  EXPECT_NEAR(r.v.F[2][1], 8.0 + 12.0 / 60.0 + 30.0 / 3600.0, 1e-9);  // 39-bit file reals
+  EXPECT_NEAR(r.v.F[feld::kTime][1], 8.0 + 12.0 / 60.0 + 30.0 / 3600.0, 1e-9);  // 39-bit file reals
 }
 
 TEST(Load, CompassDocumentBringsBackTheReadingsAndTheObject) {
@@ -206,13 +208,13 @@ TEST(Load, CompassDocumentBringsBackTheReadingsAndTheObject) {
   Loaded r = load('K', d);
   const STELVAR& v = r.v;
   EXPECT_EQ(r.READDISK, 2);  // compass documents hold no count of sights
-  EXPECT_NEAR(v.F[12][0], 12.34, 1e-9);
-  EXPECT_EQ(v.F[12][1], 359.5);
-  EXPECT_EQ(v.F[13][0], 123.25);
-  EXPECT_EQ(v.F[13][2], -1.25);
-  EXPECT_EQ(v.F[5][0], 120.0);
-  EXPECT_EQ(v.F[13][4], 2.5);
-  EXPECT_EQ(v.F[14][0], 0.75);
+  EXPECT_NEAR(feld::at(v.F, feld::kGyroCourse), 12.34, 1e-9);
+  EXPECT_EQ(feld::at(v.F, feld::kGyroBearing), 359.5);
+  EXPECT_EQ(feld::at(v.F, feld::kCompassCourse), 123.25);
+  EXPECT_EQ(feld::at(v.F, feld::kVariation), -1.25);
+  EXPECT_EQ(feld::at(v.F, feld::kTrueAzimuth), 120.0);
+  EXPECT_EQ(feld::at(v.F, feld::kDeviation), 2.5);
+  EXPECT_EQ(feld::at(v.F, feld::kSpeedErrorCorrection), 0.75);
   // Readings in the order gyro course, compass course, gyro bearing, variation, each in at most
   // five characters with as many decimals as fit.
   const navcore::KPDATEN want = {"12.34", "123.3", "359.5", "-1.25"};
@@ -240,7 +242,7 @@ TEST(Load, PlannerDocumentsOnlyHandBackTheCount) {
   Loaded r = load('M', d);
   EXPECT_EQ(r.ASL, 245);
   EXPECT_EQ(r.READDISK, 1);
-  EXPECT_EQ(r.v.F[5][0], 0.0);
+  EXPECT_EQ(r.v.F[feld::kAzimuth][0], 0.0);
 }
 
 TEST(Load, DamagedSightCountsAreReportedBeforeAnythingChanges) {

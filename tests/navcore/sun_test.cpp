@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using navcore::GSW_Y_U_GRT_DELTA;
@@ -20,10 +22,10 @@ SunOut sun_at(double day, double month, double year, double hours, char menue = 
   v.MONAT = month;
   v.JAHR = year;
   v.MENUE = menue;
-  v.F[2][0] = hours;
+  v.F[feld::kTime][0] = hours;
   double MOZ = std::numeric_limits<double>::quiet_NaN();
   GSW_Y_U_GRT_DELTA(v, 0, MOZ);
-  return {v.MJD, v.T, v.GRYT, v.F[10][0], v.F[11][0], MOZ};
+  return {v.MJD, v.T, v.GRYT, v.F[feld::kDeclination][0], v.F[feld::kGha][0], MOZ};
 }
 
 void expect_same(const SunOut& a, const SunOut& b) {
@@ -78,21 +80,21 @@ TEST(Sun, StarModeTakesTheTimeOfTheLastColumnForEveryColumn) {
   v.JAHR = 1995;
   v.MENUE = 'F';
   v.ASL = 3;
-  for (int c = 0; c < 8; ++c) v.F[2][c] = 5.0 + c;  // column 3 holds 8 h
+  for (int c = 0; c < 8; ++c) v.F[feld::kTime][c] = 5.0 + c;  // column 3 holds 8 h
   const SunOut want = sun_at(3, 2, 1995, 8.0);
   for (int S = 0; S < 8; ++S) {
     SCOPED_TRACE(S);
     double MOZ = 0;
     GSW_Y_U_GRT_DELTA(v, S, MOZ);
-    EXPECT_NEAR(v.F[10][S], want.dec, 1e-12);
-    EXPECT_NEAR(v.F[11][S], want.gha, 1e-9);
+    EXPECT_NEAR(v.F[feld::kDeclination][S], want.dec, 1e-12);
+    EXPECT_NEAR(v.F[feld::kGha][S], want.gha, 1e-9);
     EXPECT_NEAR(v.GRYT, want.GRYT, 1e-9);
   }
   // Outside star mode each column has its own time.
   v.MENUE = 'S';
   double MOZ = 0;
   GSW_Y_U_GRT_DELTA(v, 0, MOZ);
-  EXPECT_NEAR(v.F[11][0], sun_at(3, 2, 1995, 5.0).gha, 1e-9);
+  EXPECT_NEAR(v.F[feld::kGha][0], sun_at(3, 2, 1995, 5.0).gha, 1e-9);
 }
 
 TEST(Sun, ResultsGoToTheGivenColumnOnly) {
@@ -100,18 +102,18 @@ TEST(Sun, ResultsGoToTheGivenColumnOnly) {
   v.TAG = 3;
   v.MONAT = 2;
   v.JAHR = 1995;
-  v.F[2][5] = 10.0;
+  v.F[feld::kTime][5] = 10.0;
   for (auto& row : v.F) row.fill(-999.0);
-  v.F[2][5] = 10.0;
+  v.F[feld::kTime][5] = 10.0;
   double MOZ = 0;
   GSW_Y_U_GRT_DELTA(v, 5, MOZ);
   for (int c = 0; c < 8; ++c) {
     if (c == 5) continue;
-    EXPECT_EQ(v.F[10][c], -999.0);
-    EXPECT_EQ(v.F[11][c], -999.0);
+    EXPECT_EQ(v.F[feld::kDeclination][c], -999.0);
+    EXPECT_EQ(v.F[feld::kGha][c], -999.0);
   }
-  EXPECT_GE(v.F[11][5], 0.0);
-  EXPECT_LT(v.F[11][5], 360.0);
+  EXPECT_GE(v.F[feld::kGha][5], 0.0);
+  EXPECT_LT(v.F[feld::kGha][5], 360.0);
   EXPECT_THROW(GSW_Y_U_GRT_DELTA(v, 8, MOZ), std::out_of_range);
 }
 

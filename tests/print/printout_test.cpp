@@ -15,6 +15,8 @@
 #include "print/steldruk.h"
 #include "tests/support/poppler.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using platform::escp::BitImage;
@@ -40,22 +42,22 @@ navcore::STELVAR two_sights() {
   v.NBG = 'N';
   v.LG = 10.25;
   v.NLG = 'W';
-  v.F[2][0] = 9.5;
-  v.F[13][0] = 30.5;
-  v.F[2][1] = 11.25;
-  v.F[13][1] = 40.0;
-  v.F[5][0] = 120.25;
-  v.F[14][0] = -0.05;
-  v.F[5][1] = 190.5;
-  v.F[14][1] = 0.1;
-  v.F[0][1] = 54.5;
-  v.F[1][1] = -10.25;
+  v.F[feld::kTime][0] = 9.5;
+  v.F[feld::kSextantAltitude][0] = 30.5;
+  v.F[feld::kTime][1] = 11.25;
+  v.F[feld::kSextantAltitude][1] = 40.0;
+  v.F[feld::kAzimuth][0] = 120.25;
+  v.F[feld::kIntercept][0] = -0.05;
+  v.F[feld::kAzimuth][1] = 190.5;
+  v.F[feld::kIntercept][1] = 0.1;
+  v.F[feld::kDrLatitude][1] = 54.5;
+  v.F[feld::kDrLongitude][1] = -10.25;
   v.N[0][1] = 'N';
   v.N[1][1] = 'W';
-  v.F[19][3] = 54.51;
-  v.F[20][3] = -10.2;
-  v.F[16][3] = 45.5;
-  v.F[17][3] = 2.25;
+  v.F[feld::kFixLatitude][3] = 54.51;
+  v.F[feld::kFixLongitude][3] = -10.2;
+  v.F[feld::kFixDirection][3] = 45.5;
+  v.F[feld::kFixDistance][3] = 2.25;
   return v;
 }
 
@@ -341,16 +343,16 @@ TEST(PrintoutPdf, ItsTextIsTheTextPrintoutOfTheSunProtocol) {
   navcore::STELVAR eight = two_sights();
   eight.ASL = 7;
   for (int i = 0; i < 8; ++i) {
-    eight.F[2][i] = 8 + i * 0.5;
-    eight.F[13][i] = 30 + i;
-    eight.F[5][i] = 45.0 * i;
-    eight.F[14][i] = 0.01 * (i - 3);
+    eight.F[feld::kTime][i] = 8 + i * 0.5;
+    eight.F[feld::kSextantAltitude][i] = 30 + i;
+    eight.F[feld::kAzimuth][i] = 45.0 * i;
+    eight.F[feld::kIntercept][i] = 0.01 * (i - 3);
     eight.WT[static_cast<std::size_t>(i)] = 15;
     eight.LT[static_cast<std::size_t>(i)] = 20;
   }
-  eight.F[19][0] = 54.49;
-  eight.F[20][0] = -10.3;
-  eight.F[15][0] = 0.4;
+  eight.F[feld::kFixLatitude][0] = 54.49;
+  eight.F[feld::kFixLongitude][0] = -10.3;
+  eight.F[feld::kErrorFigures][0] = 0.4;
   for (const navcore::STELVAR& v : {two_sights(), eight}) {
     SCOPED_TRACE(v.ASL + 1);
     const Printout p = interpret(protocol(v));

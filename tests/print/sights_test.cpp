@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace feld = navcore::feld;
+
 namespace {
 
 std::string lines(std::initializer_list<std::string> ls) {
@@ -14,22 +16,22 @@ navcore::STELVAR two_sights() {
   navcore::STELVAR v;
   v.MENUE = 'S';
   v.ASL = 1;
-  v.F[2][0] = 9.5;
-  v.F[13][0] = 30.5;
-  v.F[2][1] = 11.25;
-  v.F[13][1] = 40.0;
-  v.F[5][0] = 120.25;
-  v.F[14][0] = -0.05;
-  v.F[5][1] = 190.5;
-  v.F[14][1] = 0.1;
-  v.F[0][1] = 54.5;
-  v.F[1][1] = -10.25;
+  v.F[feld::kTime][0] = 9.5;
+  v.F[feld::kSextantAltitude][0] = 30.5;
+  v.F[feld::kTime][1] = 11.25;
+  v.F[feld::kSextantAltitude][1] = 40.0;
+  v.F[feld::kAzimuth][0] = 120.25;
+  v.F[feld::kIntercept][0] = -0.05;
+  v.F[feld::kAzimuth][1] = 190.5;
+  v.F[feld::kIntercept][1] = 0.1;
+  v.F[feld::kDrLatitude][1] = 54.5;
+  v.F[feld::kDrLongitude][1] = -10.25;
   v.N[0][1] = 'N';
   v.N[1][1] = 'W';
-  v.F[19][3] = 54.51;
-  v.F[20][3] = -10.2;
-  v.F[16][3] = 45.5;
-  v.F[17][3] = 2.25;
+  v.F[feld::kFixLatitude][3] = 54.51;
+  v.F[feld::kFixLongitude][3] = -10.2;
+  v.F[feld::kFixDirection][3] = 45.5;
+  v.F[feld::kFixDistance][3] = 2.25;
   return v;
 }
 
@@ -58,7 +60,7 @@ TEST(SightPrintout, ResidualColumnOnlyWithResidualsOfTheCurrentFix) {
   navcore::STELVAR v;
   v.MENUE = 'S';
   v.ASL = 4;
-  for (int k = 0; k < 5; ++k) v.F[6][k] = 0.01 * (k + 1);
+  for (int k = 0; k < 5; ++k) v.F[feld::kResidual][k] = 0.01 * (k + 1);
   // Five sights, none removed: the column is there.
   std::string all = print::DR_AUSGABE_AZ_DH_TEXT(v, 'S', 0);
   EXPECT_NE(all.find("Error to fix"), std::string::npos);
@@ -81,11 +83,11 @@ TEST(SightPrintout, AnalyticAndLeastSquaresFix) {
                    "      lat:  54 \xF8  30.60 ` N    fix adjustment:  45.50 \xF8",
                    "      lon:  10 \xF8  12.00 ` W                      2.25 NM", "", std::string(61, '=')}));
   v.ASL = 2;
-  v.F[19][0] = -0.005;  // the fix crossed the equator: its own letter
-  v.F[20][0] = 179.9;
-  v.F[16][0] = 200;
-  v.F[17][0] = 12.5;
-  v.F[15][0] = 0.81;
+  v.F[feld::kFixLatitude][0] = -0.005;  // the fix crossed the equator: its own letter
+  v.F[feld::kFixLongitude][0] = 179.9;
+  v.F[feld::kFixDirection][0] = 200;
+  v.F[feld::kFixDistance][0] = 12.5;
+  v.F[feld::kErrorFigures][0] = 0.81;
   EXPECT_EQ(
       print::DR_BER_ORT_TEXT(v),
       lines({"", "Calculation of the fix position reference to :", "-------------------------------------------------",

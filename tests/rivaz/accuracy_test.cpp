@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "navcore/fix.h"
 #include "navcore/funktion.h"
 #include "rivaz/computation.h"
 #include "tests/support/erfa_oracle.h"
+
+namespace feld = navcore::feld;
 
 namespace {
 
@@ -64,8 +67,13 @@ std::vector<double> sight_times(const Voyage& w) {
   }
   std::vector<double> times;
   if (best.size() < 2) return times;
+  // Two sights at the window's ends stand east and west of the ship, nearly opposite: their lines
+  // cross at a few degrees (7 degrees on the southern voyage), where a tenth of a minute of
+  // altitude moves the fix by miles. A navigator takes the second one when the sun has come
+  // round: two sights are the window's start and its middle.
+  const std::size_t span = w.sights == 2 ? (best.size() - 1) / 2 : best.size() - 1;
   for (int i = 0; i < w.sights; ++i) {
-    std::size_t k = (best.size() - 1) * static_cast<std::size_t>(i) / static_cast<std::size_t>(w.sights - 1);
+    std::size_t k = span * static_cast<std::size_t>(i) / static_cast<std::size_t>(w.sights - 1);
     times.push_back(best[k]);
   }
   return times;
@@ -93,19 +101,19 @@ TEST(FixAccuracy, AgainstTheRealSky) {
       auto sight = oracle::sun_sight(w.year, w.month, w.day, times[s], lat, lon, w.eye, w.temperature);
       // Typed as the mask takes it: whole degrees and minutes with two decimals.
       double minutes = std::round(sight.sextant_altitude * 60 * 100) / 100;
-      v.F[2][s] = times[s];
-      v.F[13][s] = minutes / 60;
+      v.F[feld::kTime][s] = times[s];
+      v.F[feld::kSextantAltitude][s] = minutes / 60;
       v.WT[s] = v.LT[s] = w.temperature;
       v.ST_NAMEE[s] = "line";
       double hc = 0;
       ASSERT_TRUE(rivaz::sight_plausible(v, s + 1, hc)) << "sight " << s << " Hc " << hc;
     }
     rivaz::reduce_sights(v);
-    ASSERT_EQ(rivaz::compute_fix(v), rivaz::FixStatus::Ok);
-    const int k = v.ASL == 1 ? 3 : 0;
+    ASSERT_EQ(navcore::compute_fix(v), navcore::FixStatus::Ok);
+    const int k = feld::fix_column(v.ASL, feld::FixOf::kComputation);
     double lat = 0, lon = 0;
     true_position(w, t0, times.back(), lat, lon);
-    double miss = oracle::distance_nm(lat, lon, v.F[19][k], v.F[20][k]);
+    double miss = oracle::distance_nm(lat, lon, v.F[feld::kFixLatitude][k], v.F[feld::kFixLongitude][k]);
     misses.push_back(miss);
     std::printf("  %d-%02d-%02d %7.2f %8.2f  %d sights  miss %.2f NM\n", w.year, w.month, w.day, w.lat, w.lon, w.sights,
                 miss);

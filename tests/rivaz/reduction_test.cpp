@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace feld = navcore::feld;
+
 namespace {
 
 // Standard almanac corrections for the sun's lower limb, to check the reduction against: dip
@@ -33,12 +35,12 @@ TEST(SunReduction, AgreesWithTheAlmanacCorrections) {
     v.AH = c.eye;
     v.MONAT = c.month;
     v.WT[0] = v.LT[0] = 10;
-    v.F[13][0] = c.ka;
-    v.F[4][0] = c.ka - 0.1;
+    v.F[feld::kSextantAltitude][0] = c.ka;
+    v.F[feld::kAltitude][0] = c.ka - 0.1;
     rivaz::HB_GB_DH(v, 0);
     double want = almanac_lower_limb(c.ka, c.eye, c.sd);
-    EXPECT_NEAR((v.F[12][0] - want) * 60, 0, 0.25);  // within a quarter of a minute
-    EXPECT_DOUBLE_EQ(v.F[14][0], v.F[12][0] - v.F[4][0]);
+    EXPECT_NEAR((v.F[feld::kObservedAltitude][0] - want) * 60, 0, 0.25);  // within a quarter of a minute
+    EXPECT_DOUBLE_EQ(v.F[feld::kIntercept][0], v.F[feld::kObservedAltitude][0] - v.F[feld::kAltitude][0]);
   }
 }
 
@@ -46,15 +48,15 @@ TEST(SunReduction, ColdWaterUnderWarmAirRaisesTheDipAndLowAltitudesAreClamped) {
   navcore::STELVAR v;
   v.AH = 9;
   v.MONAT = 4;
-  v.F[13][0] = v.F[13][1] = 20;
+  v.F[feld::kSextantAltitude][0] = v.F[feld::kSextantAltitude][1] = 20;
   v.WT[0] = 10, v.LT[0] = 10;
   v.WT[1] = 20, v.LT[1] = 10;  // water 10 degrees warmer: dip 0.36' * 10 larger
   rivaz::HB_GB_DH(v, 0);
   rivaz::HB_GB_DH(v, 1);
-  EXPECT_NEAR((v.F[12][0] - v.F[12][1]) * 60, 3.6, 0.01);
-  v.F[13][2] = 0.4;
+  EXPECT_NEAR((v.F[feld::kObservedAltitude][0] - v.F[feld::kObservedAltitude][1]) * 60, 3.6, 0.01);
+  v.F[feld::kSextantAltitude][2] = 0.4;
   rivaz::HB_GB_DH(v, 2);
-  EXPECT_EQ(v.F[13][2], 1.0);
+  EXPECT_EQ(v.F[feld::kSextantAltitude][2], 1.0);
 }
 
 TEST(SunReduction, SemiDiameterByMonth) {
@@ -67,9 +69,9 @@ TEST(EraseLine, TheSecondOfFiveMovesTheLaterOnesUp) {
   v.ASL = 4;
   for (int i = 0; i < 5; ++i) {
     v.SN[i] = "line " + std::to_string(i + 1);
-    v.F[14][i] = i + 1;
-    v.F[5][i] = 10 * (i + 1);
-    v.F[2][i] = 100 + i;
+    v.F[feld::kIntercept][i] = i + 1;
+    v.F[feld::kAzimuth][i] = 10 * (i + 1);
+    v.F[feld::kTime][i] = 100 + i;
   }
   v.STNR = 1;
   rivaz::STL_TAUSCH(v, 1);
@@ -77,18 +79,18 @@ TEST(EraseLine, TheSecondOfFiveMovesTheLaterOnesUp) {
   EXPECT_EQ(v.SN[1], "line 3");
   EXPECT_EQ(v.SN[2], "line 4");
   EXPECT_EQ(v.SN[3], "line 5");
-  EXPECT_EQ(v.F[14][3], 5);
-  EXPECT_EQ(v.F[5][1], 30);
-  EXPECT_EQ(v.F[2][1], 101);  // other rows stay where they are
+  EXPECT_EQ(v.F[feld::kIntercept][3], 5);
+  EXPECT_EQ(v.F[feld::kAzimuth][1], 30);
+  EXPECT_EQ(v.F[feld::kTime][1], 101);  // other rows stay where they are
 }
 
 TEST(EraseLine, LastOfEightReadsNothingPastTheTable) {
   navcore::STELVAR v;
   v.ASL = 7;
-  for (int i = 0; i < 8; ++i) v.F[14][i] = i;
+  for (int i = 0; i < 8; ++i) v.F[feld::kIntercept][i] = i;
   v.STNR = 0;
   rivaz::STL_TAUSCH(v, 1);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(v.F[14][i], i + 1);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(v.F[feld::kIntercept][i], i + 1);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "rivaz/sight_list.h"
 #include "tests/uikit/kit_fixture.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 class SightRow : public kittest::KitRun {
@@ -24,7 +26,7 @@ class SightRow : public kittest::KitRun {
     v.MENUE = 'S';
     v.TAG = 21, v.MONAT = 6, v.JAHR = 2024, v.ORTSZEIT = 9.5;
     v.BG = 54.5, v.LG = 10.25, v.VS = 0, v.RWK = 0, v.AH = 10;
-    v.F[2][0] = 10.0;
+    v.F[feld::kTime][0] = 10.0;
     double hc = 0;
     rivaz::sight_plausible(v, 1, hc);
     degrees = static_cast<int>(hc);
@@ -48,8 +50,8 @@ class SightRow : public kittest::KitRun {
 
 TEST_F(SightRow, AValidRowIsTakenIntoTheBodyTable) {
   check_row("");
-  EXPECT_DOUBLE_EQ(v.F[2][0], 10.0);
-  EXPECT_NEAR(v.F[13][0], computed, 0.005 / 60 + 1e-12);
+  EXPECT_DOUBLE_EQ(v.F[feld::kTime][0], 10.0);
+  EXPECT_NEAR(v.F[feld::kSextantAltitude][0], computed, 0.005 / 60 + 1e-12);
   EXPECT_EQ(v.WT[0], 15.0);
   EXPECT_EQ(v.LT[0], 18.5);
   EXPECT_EQ(v.ST_NAMEE[0], " 1. pos.line ");
@@ -98,7 +100,7 @@ TEST_F(SightRow, ARefusedValueIsTypedAgainIntoADottedField) {
   sight()[2] = "75";
   // Esc closes the notice; the seconds are typed again and ended with D.
   check_row("<Esc> \"0\" \"D\"");
-  EXPECT_DOUBLE_EQ(v.F[2][0], 10.0);
+  EXPECT_DOUBLE_EQ(v.F[feld::kTime][0], 10.0);
   EXPECT_EQ(sight()[2], " 0");
 }
 
@@ -120,7 +122,7 @@ TEST_F(SightRow, ASightFarFromTheComputedAltitudeIsOpenedForEditingUntilItPasses
   start("<Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + std::to_string(degrees) + "\" <F10>");
   rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, 1);
   EXPECT_EQ(sight()[3], std::to_string(degrees));
-  EXPECT_NEAR(v.F[13][0], computed, 0.005 / 60 + 1e-12);
+  EXPECT_NEAR(v.F[feld::kSextantAltitude][0], computed, 0.005 / 60 + 1e-12);
 }
 
 }  // namespace
@@ -203,7 +205,7 @@ class LineChoice : public kittest::KitRun {
   void choose(const std::string& keys) {
     v.MENUE = 'S';
     v.ASL = 3;
-    for (int k = 0; k < 4; ++k) v.F[5][k] = 40.0 * k, v.F[14][k] = k / 60.0;
+    for (int k = 0; k < 4; ++k) v.F[feld::kAzimuth][k] = 40.0 * k, v.F[feld::kIntercept][k] = k / 60.0;
     start(keys);
     rivaz::STL_AUSSUCHEN(*kit, v, 'S', v.STNR, 3, go);
   }

@@ -21,6 +21,8 @@
 #include "tests/support/erfa_oracle.h"
 #include "tests/support/error_stats.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using stars_test::SourceStar;
@@ -61,12 +63,12 @@ class ErfaPlaces {
 // the Greenwich hour angle written is the sidereal hour angle itself.
 Place ours(const navcore::ZIREV& record, double mjd, int column = 0) {
   navcore::STELVAR v;
-  v.F[10][column] = std::numeric_limits<double>::quiet_NaN();
-  v.F[11][column] = std::numeric_limits<double>::quiet_NaN();
+  v.F[feld::kDeclination][column] = std::numeric_limits<double>::quiet_NaN();
+  v.F[feld::kGha][column] = std::numeric_limits<double>::quiet_NaN();
   navcore::put_star_values(v, column, record);
   v.GRYT = 0.0;
   navcore::SSW_DELTA_STERN(v, column, mjd - 51544.5);
-  return {v.F[10][column], v.F[11][column]};
+  return {v.F[feld::kDeclination][column], v.F[feld::kGha][column]};
 }
 
 using Stats = test_support::ErrorStats;
@@ -176,11 +178,11 @@ TEST(ApparentPlace, GreenwichHourAngleIsAriesPlusShaAndOnlyTheColumnChanges) {
     v.T = 12345.0;  // the instant comes from the argument, not from the state
     const navcore::STELVAR before = v;
     navcore::SSW_DELTA_STERN(v, 2, mjd - 51544.5);
-    const double gha = v.F[11][2];
+    const double gha = v.F[feld::kGha][2];
     EXPECT_GE(gha, 0.0);
     EXPECT_LT(gha, 360.0);
     EXPECT_NEAR(wrap180(gha - (gryt + sha)), 0.0, 1e-9);
-    EXPECT_NEAR(v.F[10][2], ours(found->record, mjd).dec, 1e-12);
+    EXPECT_NEAR(v.F[feld::kDeclination][2], ours(found->record, mjd).dec, 1e-12);
     for (std::size_t r = 0; r < v.F.size(); ++r)
       for (std::size_t c = 0; c < v.F[r].size(); ++c)
         if (!(c == 2 && (r == 10 || r == 11))) {

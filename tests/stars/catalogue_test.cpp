@@ -18,6 +18,8 @@
 #include "platform/errors.h"
 #include "source_table.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using navcore::ZIREV;
@@ -332,13 +334,13 @@ TEST(StarLookUp, PutsTheCatalogueValuesIntoTheColumn) {
   navcore::STELVAR v;
   for (auto& row : v.F) row.fill(-999.0);
   navcore::put_star_values(v, 4, found->record);
-  EXPECT_EQ(v.F[6][4], found->record.RECSSW());
-  EXPECT_EQ(v.F[7][4], found->record.RECDELTA());
-  EXPECT_EQ(v.F[8][4], found->record.RECMSSW());
-  EXPECT_EQ(v.F[9][4], found->record.RECMDELTA());
-  EXPECT_EQ(v.F[3][4], -999.0) << "the magnitude is not part of the star's values";
-  EXPECT_EQ(v.F[6][3], -999.0);
-  EXPECT_EQ(v.F[6][5], -999.0);
+  EXPECT_EQ(v.F[feld::kRightAscension][4], found->record.RECSSW());
+  EXPECT_EQ(v.F[feld::kStarDeclination][4], found->record.RECDELTA());
+  EXPECT_EQ(v.F[feld::kProperMotionRa][4], found->record.RECMSSW());
+  EXPECT_EQ(v.F[feld::kProperMotionDec][4], found->record.RECMDELTA());
+  EXPECT_EQ(v.F[feld::kMagnitude][4], -999.0) << "the magnitude is not part of the star's values";
+  EXPECT_EQ(v.F[feld::kRightAscension][3], -999.0);
+  EXPECT_EQ(v.F[feld::kRightAscension][5], -999.0);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "source_table.h"
 #include "tests/support/erfa_oracle.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 TEST(GreenwichHourAngle, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
@@ -44,11 +46,11 @@ TEST(GreenwichHourAngle, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
           v.MONAT = month;
           v.JAHR = year;
           v.MENUE = 'M';
-          v.F[2][0] = hours;
+          v.F[feld::kTime][0] = hours;
           double moz = 0;
           navcore::GSW_Y_U_GRT_DELTA(v, 0, moz);
           navcore::put_star_values(v, 0, records[k]);
-          v.F[11][0] = std::nan("");
+          v.F[feld::kGha][0] = std::nan("");
           navcore::SSW_DELTA_STERN(v, 0, v.T);
 
           const double dec = s.dec_deg * ERFA_DD2R;
@@ -56,9 +58,9 @@ TEST(GreenwichHourAngle, AllCatalogueStarsAgreeWithErfaFrom1980To2050) {
           eraAtciq(s.ra_h * 15.0 * ERFA_DD2R, dec, s.pmra / std::cos(dec) * ERFA_DMAS2R, s.pmdec * ERFA_DMAS2R, 0.0,
                    0.0, &astrom, &ri, &di);
           const double want = eraAnp(era - ri) / ERFA_DD2R;
-          ASSERT_TRUE(v.F[11][0] >= 0.0 && v.F[11][0] < 360.0) << s.name << " " << v.F[11][0];
-          const double err = std::remainder(v.F[11][0] - want, 360.0) * 60.0;
-          const double d_dec = std::fabs(v.F[10][0] - di / ERFA_DD2R) * 60.0;
+          ASSERT_TRUE(v.F[feld::kGha][0] >= 0.0 && v.F[feld::kGha][0] < 360.0) << s.name << " " << v.F[feld::kGha][0];
+          const double err = std::remainder(v.F[feld::kGha][0] - want, 360.0) * 60.0;
+          const double d_dec = std::fabs(v.F[feld::kDeclination][0] - di / ERFA_DD2R) * 60.0;
           max_dec = std::max(max_dec, d_dec);
           if (s.name == "POLARIS") {
             max_polaris = std::max(max_polaris, std::fabs(err));

@@ -112,22 +112,31 @@ SunSight sun_sight(int year, int month, int day, double ut_hours, double latitud
   if (eraDtf2d("UTC", year, month, day, h, m, s, &utc1, &utc2) < 0) throw std::runtime_error("bad date");
   // UT1 = UTC: the dynamical time of the one convention above.
   const double tt1 = utc1, tt2 = utc2 + delta_t(utc1 - ERFA_DJM0 + utc2) / ERFA_DAYSEC;
-  // The geometric direction of the sun from the Earth's centre in the ICRS: the aberration that
-  // the astrometric chain below applies for the Earth's velocity gives the apparent place.
+  // The observer at the sea surface: standard pressure, 50 % humidity, visible light (the height
+  // of eye only changes the dip); UT1 - UTC = 0. The star-independent parameters hold the
+  // observer's barycentric place (the Earth's, and the observer's on it) and velocity.
+  eraASTROM astrom;
+  double eo = 0;
+  if (eraApco13(utc1, utc2, 0.0, longitude * kD2R, latitude * kD2R, 0.0, 0, 0, 1013.25, air_temperature, 0.5, 0.55,
+                &astrom, &eo) < 0) {
+    throw std::runtime_error("eraApco13 failed");
+  }
+  // The geometric direction of the sun from the observer (not from the Earth's centre: the
+  // sun's parallax, 8.8" at the horizon), in the ICRS: its barycentric place less the
+  // observer's. The astrometric chain then applies the aberration of the observer's velocity,
+  // precession-nutation, the Earth's rotation and refraction; no light deflection (the sun's own
+  // light is not bent by the sun).
   double pvh[2][3], pvb[2][3];
   eraEpv00(tt1, tt2, pvh, pvb);
-  double sun[3] = {-pvh[0][0], -pvh[0][1], -pvh[0][2]};
-  double r = std::sqrt(sun[0] * sun[0] + sun[1] * sun[1] + sun[2] * sun[2]);
+  double sun[3];
+  for (int i = 0; i < 3; ++i) sun[i] = pvb[0][i] - pvh[0][i] - astrom.eb[i];
+  const double r = std::sqrt(sun[0] * sun[0] + sun[1] * sun[1] + sun[2] * sun[2]);
   double ra = 0, dec = 0;
   eraC2s(sun, &ra, &dec);
-  double parallax_arcsec = 8.794143 / r;
-  double aob, zob, hob, dob, rob, eo;
-  // Observed place: standard pressure, 50 % humidity, visible light; observer at the sea surface
-  // (the height of eye only changes the dip); UT1 - UTC = 0.
-  if (eraAtco13(eraAnp(ra), dec, 0, 0, parallax_arcsec, 0, utc1, utc2, 0.0, longitude * kD2R, latitude * kD2R, 0.0, 0,
-                0, 1013.25, air_temperature, 0.5, 0.55, &aob, &zob, &hob, &dob, &rob, &eo) < 0) {
-    throw std::runtime_error("eraAtco13 failed");
-  }
+  double ri = 0, di = 0;
+  eraAtciqn(eraAnp(ra), dec, 0, 0, 0, 0, &astrom, 0, nullptr, &ri, &di);
+  double aob, zob, hob, dob, rob;
+  eraAtioq(ri, di, &astrom, &aob, &zob, &hob, &dob, &rob);
   double altitude = 90.0 - zob / kD2R;
   double semi_diameter = 959.63 / r / 3600.0;  // degrees
   double dip = 1.76 * std::sqrt(height_of_eye) / 60.0;

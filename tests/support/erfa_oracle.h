@@ -66,11 +66,12 @@ double erfa_gmst(double mjd_ut1);
 double erfa_gast(double mjd_ut1);
 
 // What a perfect sextant reads: the sextant altitude of the sun's lower limb above the visible
-// horizon for an observer at a known true position and time: the full astrometric chain
-// (eraAtco13: annual aberration, precession-nutation, Earth rotation, and refraction for the
-// given air temperature and standard pressure, 50 % humidity, visible light; observer at the sea
-// surface), the dip of the visible horizon by the standard 1.76' * sqrt(h metres), the sun's
-// semi-diameter from its distance.
+// horizon for an observer at a known true position and time: the sun's direction from the
+// observer (its parallax included), then the full astrometric chain (eraApco13, eraAtciqn,
+// eraAtioq: aberration, precession-nutation, Earth rotation, and refraction for the given air
+// temperature and standard pressure, 50 % humidity, visible light; observer at the sea surface),
+// the dip of the visible horizon by the standard 1.76' * sqrt(h metres), the sun's semi-diameter
+// from its distance.
 struct SunSight {
   double sextant_altitude;   // degrees, lower limb above the visible horizon
   double observed_altitude;  // degrees, the sun's centre after refraction, above the true horizon

@@ -17,6 +17,7 @@
 
 namespace {
 
+namespace feld = navcore::feld;
 using rivaztest::angle;
 using rivaztest::fixed;
 using rivaztest::TypedSight;
@@ -36,14 +37,15 @@ class Navigator : public rivaztest::StandardVoyageProgram {
   // lines, as the program's chain gives them for the state v.
   static void expect_results(const rivaztest::Dump& d, const navcore::STELVAR& v) {
     const int asl = v.ASL;
-    const int fix = asl == 1 ? 3 : 0;
-    EXPECT_EQ(d.cells(6, 6, 22), "Lat.: " + angle(v.F[0][asl], lat_letter(v.F[0][asl])));
-    EXPECT_EQ(d.cells(42, 6, 16), angle(v.F[19][fix], lat_letter(v.F[19][fix])));
-    EXPECT_EQ(d.cells(42, 7, 16), angle(v.F[20][fix], lon_letter(v.F[20][fix])));
+    const int fix = feld::fix_column(asl, feld::FixOf::kComputation);
+    EXPECT_EQ(d.cells(6, 6, 22),
+              "Lat.: " + angle(v.F[feld::kDrLatitude][asl], lat_letter(v.F[feld::kDrLatitude][asl])));
+    EXPECT_EQ(d.cells(42, 6, 16), angle(v.F[feld::kFixLatitude][fix], lat_letter(v.F[feld::kFixLatitude][fix])));
+    EXPECT_EQ(d.cells(42, 7, 16), angle(v.F[feld::kFixLongitude][fix], lon_letter(v.F[feld::kFixLongitude][fix])));
     for (int k = 0; k <= asl - v.STLEX; ++k) {
       SCOPED_TRACE(k);
-      EXPECT_EQ(d.cells(6, 13 + k, 37),
-                std::to_string(k + 1) + "." + " position line " + std::string(4, ' ') + angle(v.F[5][k], " "));
+      EXPECT_EQ(d.cells(6, 13 + k, 37), std::to_string(k + 1) + "." + " position line " + std::string(4, ' ') +
+                                            angle(v.F[feld::kAzimuth][k], " "));
     }
     EXPECT_EQ(d.cells(6, 13 + asl - v.STLEX + 1, 20), std::string(20, ' '));
   }
@@ -146,13 +148,13 @@ TEST_F(Navigator, DISABLED_AnErasedLineStaysErasedAcrossInput) {
   v.STNR = 1;
   v.STLEX = 1;
   rivaz::STL_TAUSCH(v, v.STLEX);
-  v.F[19][0] = 0;
-  ASSERT_EQ(rivaz::ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ), rivaz::FixStatus::Ok);
+  v.F[feld::kFixLatitude][0] = 0;
+  ASSERT_EQ(navcore::ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ), navcore::FixStatus::Ok);
   expect_results(dumps[0], v);
   // The document keeps the line erased.
   const rivaztest::DataFile f(file("SONNEDAT.DAT"));
   EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 3, 3)), 1.0);
-  EXPECT_NEAR(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 2)), v.F[19][0], 1e-9);
+  EXPECT_NEAR(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 2)), v.F[feld::kFixLatitude][0], 1e-9);
 }
 
 TEST_F(Navigator, DISABLED_AltXAfterSightsOffersToStoreTheRun) {
@@ -198,7 +200,7 @@ TEST_F(StoredDocument, DISABLED_TheRowsPutBackAreShownBeforeTheyAreChecked) {
   put("SONNEDAT.DAT", rivaztest::two_line_document(5).bytes());
   navcore::STELVAR v;
   v.TAG = 20, v.MONAT = 3, v.JAHR = 2021, v.ORTSZEIT = 10.0, v.AH = 12;
-  v.F[2][2] = 10.75;
+  v.F[feld::kTime][2] = 10.75;
   double hc = 0;
   rivaz::sight_plausible(v, 3, hc);
   const int d = static_cast<int>(hc);

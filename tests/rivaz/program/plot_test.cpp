@@ -13,6 +13,8 @@
 #include "tests/rivaz/program/rivaz_program.h"
 #include "tests/rivaz/program/voyage.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using rivaztest::TypedSight;
@@ -48,9 +50,9 @@ class Plot : public rivaztest::StandardVoyageProgram {
     const int asl = v.ASL;
     graphics::MASZSTAB(v.F, asl, v.STLEX, sum);
     const int k = asl > 1 ? 0 : 3;
-    const double r = v.F[17][k] / 60;
-    x = kXM + R(r * sum * sind(v.F[16][k]));
-    y = kYM + R(r * sum * cosd(v.F[16][k]));
+    const double r = v.F[feld::kFixDistance][k] / 60;
+    x = kXM + R(r * sum * sind(v.F[feld::kFixDirection][k]));
+    y = kYM + R(r * sum * cosd(v.F[feld::kFixDirection][k]));
   }
   void expect_common_marks(const Picture& p, const navcore::STELVAR& v) {
     int x = 0, y = 0;
@@ -76,7 +78,8 @@ class Plot : public rivaztest::StandardVoyageProgram {
     double sum = 0;
     graphics::MASZSTAB(v.F, v.ASL, v.STLEX, sum);
     for (int k = 0; k <= v.ASL - v.STLEX; ++k) {
-      const int fx = kXM + R(v.F[14][k] * sum * sind(v.F[5][k])), fy = kYM + R(v.F[14][k] * sum * cosd(v.F[5][k]));
+      const int fx = kXM + R(v.F[feld::kIntercept][k] * sum * sind(v.F[feld::kAzimuth][k])),
+                fy = kYM + R(v.F[feld::kIntercept][k] * sum * cosd(v.F[feld::kAzimuth][k]));
       EXPECT_EQ(p.chart(fx, fy), kFB.DH) << "line " << k + 1;
     }
     // The buttons in the lower right corner: the bar in colour 8 inside a frame in colour 4.
@@ -115,7 +118,7 @@ TEST_F(Plot, ThreeLinesShowTheErrorCircleAndEllipse) {
   fix_at(v, x, y);
   double sum = 0;
   graphics::MASZSTAB(v.F, v.ASL, v.STLEX, sum);
-  EXPECT_EQ(p.chart(x, y + R(v.F[15][0] * sum / 60)), kFB.KREIS);
+  EXPECT_EQ(p.chart(x, y + R(v.F[feld::kErrorFigures][0] * sum / 60)), kFB.KREIS);
 }
 
 TEST_F(Plot, PrintSendsTheHardCopyWithoutTheButtons) {

@@ -22,6 +22,8 @@
 #include "tests/rivaz/program/rivaz_program.h"
 #include "tests/support/tmux_pane.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using test_support::TmuxPane;
@@ -62,7 +64,7 @@ class PlotInTmux : public rivaztest::StandardVoyageProgram {
     g.INITGRAPH(driver, mode, "");
     double sum = 0;
     graphics::MASZSTAB(v_.F, v_.ASL, v_.STLEX, sum);
-    const double az = v_.F[5][k], dh = v_.F[14][k];
+    const double az = v_.F[feld::kAzimuth][k], dh = v_.F[feld::kIntercept][k];
     const int xp = R(dh * sum * sind(az)), yp = R(dh * sum * cosd(az));
     const int dx = R((479 - 20) * sind(az + 90)), dy = R((479 - 20) * cosd(az + 90));
     graphics::LINE_GM(g, 319 + xp - dx, 239 + yp - dy, 319 + xp + dx, 239 + yp + dy, 15);
@@ -144,15 +146,16 @@ class PlotInTmux : public rivaztest::StandardVoyageProgram {
     // the buttons: each as text where the plot drew it.
     expect_text("Og", 325, 230);
     const int k = v_.ASL > 1 ? 0 : 3;
-    const double r = v_.F[17][k] / 60;
-    const int fx = R(r * sum * sind(v_.F[16][k])), fy = R(r * sum * cosd(v_.F[16][k]));
+    const double r = v_.F[feld::kFixDistance][k] / 60;
+    const int fx = R(r * sum * sind(v_.F[feld::kFixDirection][k])),
+              fy = R(r * sum * cosd(v_.F[feld::kFixDirection][k]));
     expect_text("Ob", 319 + fx + 5, 239 + fy - 4);
     const int x1 = R(230 * sind(v_.RWK)), y1 = R(230 * cosd(v_.RWK));
     expect_text("Course:", 319 + x1, 239 + y1);
     expect_text(navcore::pascal::Str(v_.RWK, 3, 1), 319 + x1 + 70, 239 + y1);
     expect_text("2 NM", R(2.0 / 60.0 * sum + 13), 11);
     for (int i = 0; i <= v_.ASL - v_.STLEX; ++i) {
-      const int a = R((239 - 20) * sind(v_.F[5][i])), b = R((239 - 20) * cosd(v_.F[5][i]));
+      const int a = R((239 - 20) * sind(v_.F[feld::kAzimuth][i])), b = R((239 - 20) * cosd(v_.F[feld::kAzimuth][i]));
       expect_text(std::to_string(i + 1), 319 + a + 5, 239 + b + 5);
     }
     expect_text("Print", 500, 30);

@@ -19,6 +19,8 @@
 #include "tests/rivaz/screen_row.h"
 #include "tests/support/erfa_oracle.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using rivaztest::angle;
@@ -52,19 +54,21 @@ class Sights : public rivaztest::StandardVoyageProgram {
   // The result screen's rows 6, 7 and the table, as the chain's values give them.
   void expect_results(const rivaztest::Dump& d, const navcore::STELVAR& v, int fix_column) {
     const int asl = v.ASL;
-    EXPECT_EQ(d.cells(6, 6, 22), "Lat.: " + angle(v.F[0][asl], lat_letter(v.F[0][asl])));
-    EXPECT_EQ(d.cells(6, 7, 22), "Lon.: " + angle(v.F[1][asl], lon_letter(v.F[1][asl])));
-    const double lat = v.F[19][fix_column], lon = v.F[20][fix_column];
+    EXPECT_EQ(d.cells(6, 6, 22),
+              "Lat.: " + angle(v.F[feld::kDrLatitude][asl], lat_letter(v.F[feld::kDrLatitude][asl])));
+    EXPECT_EQ(d.cells(6, 7, 22),
+              "Lon.: " + angle(v.F[feld::kDrLongitude][asl], lon_letter(v.F[feld::kDrLongitude][asl])));
+    const double lat = v.F[feld::kFixLatitude][fix_column], lon = v.F[feld::kFixLongitude][fix_column];
     EXPECT_EQ(d.cells(42, 6, 35),
-              angle(lat, lat_letter(lat)) + " Fix adj.: " + fixed(v.F[16][fix_column], 6, 2) + " °");
-    EXPECT_EQ(d.cells(42, 7, 36),
-              angle(lon, lon_letter(lon)) + std::string(11, ' ') + fixed(v.F[17][fix_column], 6, 2) + " NM");
+              angle(lat, lat_letter(lat)) + " Fix adj.: " + fixed(v.F[feld::kFixDirection][fix_column], 6, 2) + " °");
+    EXPECT_EQ(d.cells(42, 7, 36), angle(lon, lon_letter(lon)) + std::string(11, ' ') +
+                                      fixed(v.F[feld::kFixDistance][fix_column], 6, 2) + " NM");
     for (int k = 0; k <= asl - v.STLEX; ++k) {
       SCOPED_TRACE(k);
-      std::string dh = angle(v.F[14][k], " ");
-      if (v.F[14][k] < 0) dh[0] = '-';
-      EXPECT_EQ(d.cells(6, 13 + k, 53),
-                std::to_string(k + 1) + "." + " position line " + std::string(4, ' ') + angle(v.F[5][k], " ") + dh);
+      std::string dh = angle(v.F[feld::kIntercept][k], " ");
+      if (v.F[feld::kIntercept][k] < 0) dh[0] = '-';
+      EXPECT_EQ(d.cells(6, 13 + k, 53), std::to_string(k + 1) + "." + " position line " + std::string(4, ' ') +
+                                            angle(v.F[feld::kAzimuth][k], " ") + dh);
     }
     EXPECT_EQ(d.cells(6, 13 + asl - v.STLEX + 1, 53), std::string(53, ' '));
   }
@@ -92,9 +96,10 @@ TEST_F(Sights, ThreeSightsGiveTheLeastSquaresFixWithItsErrorEllipse) {
   const auto& d = dumps[0];
   const navcore::STELVAR v = rivaztest::chain(w, s);
   expect_results(d, v, 0);
-  EXPECT_EQ(d.cells(37, 8, 28), "Circle error radius: " + fixed(v.F[15][0], 4, 2) + " NM");
-  EXPECT_EQ(d.cells(6, 21, 54), "axis a: " + fixed(v.F[15][2], 5, 2) + " NM   axis b: " + fixed(v.F[15][4], 5, 2) +
-                                    " NM   gamma : " + fixed(v.F[15][5], 5, 2) + " °");
+  EXPECT_EQ(d.cells(37, 8, 28), "Circle error radius: " + fixed(v.F[feld::kErrorFigures][0], 4, 2) + " NM");
+  EXPECT_EQ(d.cells(6, 21, 54), "axis a: " + fixed(feld::at(v.F, feld::kAxisA), 5, 2) +
+                                    " NM   axis b: " + fixed(feld::at(v.F, feld::kAxisB), 5, 2) +
+                                    " NM   gamma : " + fixed(feld::at(v.F, feld::kGamma), 5, 2) + " °");
   EXPECT_EQ(d.cells(63, 11, 9), std::string(9, ' '));  // residuals only from four lines
   EXPECT_LT(miss_nm(d, s), 1.2);
 }
@@ -112,7 +117,8 @@ TEST_F(Sights, FiveSightsShowResidualsAndLinesCanBeErasedDownToThree) {
   expect_results(dumps[0], v, 0);
   EXPECT_EQ(dumps[0].cells(63, 11, 9), " Error to");
   EXPECT_EQ(dumps[0].cells(63, 12, 9), " position");
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(dumps[0].cells(63, 13 + k, 9), fixed(v.F[6][k] * 60, 6, 2) + " NM") << k;
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(dumps[0].cells(63, 13 + k, 9), fixed(v.F[feld::kResidual][k] * 60, 6, 2) + " NM") << k;
   EXPECT_LT(miss_nm(dumps[0], s), 1.2);
 
   // The choice: the help line, the first line highlighted.
@@ -126,8 +132,8 @@ TEST_F(Sights, FiveSightsShowResidualsAndLinesCanBeErasedDownToThree) {
     v.STNR = erase;
     v.STLEX += 1;
     rivaz::STL_TAUSCH(v, v.STLEX);
-    v.F[19][0] = 0;
-    ASSERT_EQ(rivaz::ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ), rivaz::FixStatus::Ok);
+    v.F[feld::kFixLatitude][0] = 0;
+    ASSERT_EQ(navcore::ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ), navcore::FixStatus::Ok);
     const auto& d = dumps[erase == 1 ? 2 : 3];
     SCOPED_TRACE(erase);
     expect_results(d, v, 0);
@@ -177,7 +183,7 @@ TEST_F(Sights, NewVoyageDataAfterSightsShowTheOutputAtOnce) {
   moved.lat_min = 33.0;
   // The lines are worked out for the new reckoning: the results are those of the new data.
   expect_results(dumps[0], rivaztest::chain(moved, s), 0);
-  EXPECT_NE(dumps[0].cells(6, 6, 22), "Lat.: " + angle(rivaztest::chain(w, s).F[0][2], "N"));
+  EXPECT_NE(dumps[0].cells(6, 6, 22), "Lat.: " + angle(rivaztest::chain(w, s).F[feld::kDrLatitude][2], "N"));
 }
 
 TEST_F(Sights, ParallelLinesGiveNoFixAndNoPlotOrPrint) {
@@ -236,7 +242,7 @@ TEST_F(StoredSights, SightsThatFailTheCheckAreOpenedForEditingUntilTheyPass) {
   put("SONNEDAT.DAT", rivaztest::two_line_document(5).bytes());
   navcore::STELVAR v;
   v.TAG = 20, v.MONAT = 3, v.JAHR = 2021, v.ORTSZEIT = 10.0;
-  v.F[2][0] = 10.5, v.F[2][1] = 11.25;
+  v.F[feld::kTime][0] = 10.5, v.F[feld::kTime][1] = 11.25;
   double hc1 = 0, hc2 = 0;
   rivaz::sight_plausible(v, 1, hc1);
   rivaz::sight_plausible(v, 2, hc2);

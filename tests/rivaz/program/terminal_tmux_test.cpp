@@ -19,6 +19,8 @@
 #include "tests/rivaz/program/voyage.h"
 #include "tests/support/tmux_pane.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 using Pane = test_support::TmuxPane;
@@ -91,9 +93,10 @@ TEST(RivazInATerminal, VoyageDataAndThreeSightsToTheResultScreenAndTheDocument) 
     // The result screen as the terminal shows it.
     const navcore::STELVAR v = rivaztest::chain(w, sights);
     const std::string screen = pane.capture();
-    const std::string lat = rivaztest::angle(v.F[19][0], v.F[19][0] < 0 ? "S" : "N");
-    const std::string lon = rivaztest::angle(v.F[20][0], v.F[20][0] < 0 ? "W" : "E");
-    EXPECT_NE(screen.find("Lat.:" + lat + " Fix adj.: " + rivaztest::fixed(v.F[16][0], 6, 2) + " °"), std::string::npos)
+    const std::string lat = rivaztest::angle(v.F[feld::kFixLatitude][0], v.F[feld::kFixLatitude][0] < 0 ? "S" : "N");
+    const std::string lon = rivaztest::angle(v.F[feld::kFixLongitude][0], v.F[feld::kFixLongitude][0] < 0 ? "W" : "E");
+    EXPECT_NE(screen.find("Lat.:" + lat + " Fix adj.: " + rivaztest::fixed(v.F[feld::kFixDirection][0], 6, 2) + " °"),
+              std::string::npos)
         << screen;
     EXPECT_NE(screen.find("Lon.:" + lon), std::string::npos) << screen;
     EXPECT_NE(screen.find("3. position line"), std::string::npos);
@@ -179,7 +182,7 @@ TEST(RivazInATerminal, ClicksActOnWhatIsUnderThePointer) {
     pane.click(33, 7);  // "[Y]es"
     ASSERT_TRUE(pane.wait_text("Circle error radius", kWait)) << pane.capture();
     const navcore::STELVAR v = rivaztest::chain(w, sights);
-    const std::string lat = rivaztest::angle(v.F[19][0], v.F[19][0] < 0 ? "S" : "N");
+    const std::string lat = rivaztest::angle(v.F[feld::kFixLatitude][0], v.F[feld::kFixLatitude][0] < 0 ? "S" : "N");
     EXPECT_NE(pane.capture().find("Lat.:" + lat), std::string::npos) << pane.capture();
     EXPECT_NE(pane.capture().find("3. position line"), std::string::npos) << pane.capture();
 

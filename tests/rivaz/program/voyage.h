@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "navcore/fix.h"
 #include "navcore/funktion.h"
 #include "navcore/stelvar.h"
 #include "rivaz/computation.h"
@@ -113,12 +114,12 @@ inline navcore::STELVAR chain(const Voyage& w, const std::vector<TypedSight>& si
   v.ASL = static_cast<int>(sights.size()) - 1;
   v.STLEX = stlex;
   for (std::size_t s = 0; s < sights.size(); ++s) {
-    v.F[2][s] = sights[s].time();
-    v.F[13][s] = sights[s].altitude();
+    v.F[navcore::feld::kTime][s] = sights[s].time();
+    v.F[navcore::feld::kSextantAltitude][s] = sights[s].altitude();
     v.WT[s] = v.LT[s] = 10.0;
   }
   rivaz::reduce_sights(v);
-  rivaz::compute_fix(v);
+  navcore::compute_fix(v);
   return v;
 }
 

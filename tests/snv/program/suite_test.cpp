@@ -11,6 +11,8 @@
 #include "tests/rivaz/program/voyage.h"
 #include "tests/snv/program/snv_program.h"
 
+namespace feld = navcore::feld;
+
 namespace {
 
 class Suite : public snvtest::SnvProgram {
@@ -55,11 +57,12 @@ TEST_F(Suite, ShellToSunSightsAndBackWithOneDumpFile) {
   EXPECT_EQ(dumps[1].cells(46, 17, 4), "12__") << dumps[1].row(17);
   // 3: the fix of the three sights, as the program's chain gives it for a height of eye of 12 m.
   const navcore::STELVAR v = rivaztest::chain(w, s);
-  const double lat = v.F[19][0];
-  EXPECT_EQ(dumps[2].cells(42, 6, 35),
-            rivaztest::angle(lat, lat < 0 ? "S" : "N") + " Fix adj.: " + rivaztest::fixed(v.F[16][0], 6, 2) + " °")
+  const double lat = v.F[feld::kFixLatitude][0];
+  EXPECT_EQ(dumps[2].cells(42, 6, 35), rivaztest::angle(lat, lat < 0 ? "S" : "N") +
+                                           " Fix adj.: " + rivaztest::fixed(v.F[feld::kFixDirection][0], 6, 2) + " °")
       << dumps[2].screen();
-  EXPECT_EQ(dumps[2].cells(37, 8, 28), "Circle error radius: " + rivaztest::fixed(v.F[15][0], 4, 2) + " NM");
+  EXPECT_EQ(dumps[2].cells(37, 8, 28),
+            "Circle error radius: " + rivaztest::fixed(v.F[feld::kErrorFigures][0], 4, 2) + " NM");
   // 4: rivaz's quit question; 5, 6: the shell redrawn, and its quit question.
   EXPECT_NE(dumps[3].screen().find("Do you quit this part of the program ?"), std::string::npos);
   EXPECT_EQ(dumps[4].screen(), dumps[0].screen());

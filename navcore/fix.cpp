@@ -1,19 +1,11 @@
-#include "rivaz/fix.h"
+#include "navcore/fix.h"
 
 #include <cmath>
 
 #include "navcore/funktion.h"
+#include "navcore/letters.h"
 
-namespace rivaz {
-
-using navcore::ACOS;
-using navcore::ASIN;
-using navcore::DEG;
-using navcore::RAD;
-
-char latitude_letter(double latitude) { return latitude < 0 ? 'S' : 'N'; }
-
-char longitude_letter(double longitude) { return longitude < 0 ? 'W' : 'E'; }
+namespace navcore {
 
 double normalised_longitude(double longitude) {
   while (longitude > 180.0) longitude -= 360.0;
@@ -30,37 +22,37 @@ double run_direction(double dphi, double dep) {
 namespace {
 
 // Fix latitude, longitude, direction and distance into column k of rows 19, 20, 16, 17.
-void store_fix(navcore::STELVAR& v, int k, double phi0, double lambda0, double dphi, double dlambda) {
+void store_fix(STELVAR& v, int k, double phi0, double lambda0, double dphi, double dlambda) {
   double phim = phi0 + dphi / 2.0;
   double dep = std::cos(RAD(phim)) * dlambda;
-  v.F[19][k] = phi0 + dphi;
-  v.F[20][k] = normalised_longitude(lambda0 + dlambda);
-  v.F[16][k] = run_direction(dphi, dep);
-  v.F[17][k] = std::sqrt(dphi * dphi + dep * dep) * 60.0;
+  v.F[feld::kFixLatitude][k] = phi0 + dphi;
+  v.F[feld::kFixLongitude][k] = normalised_longitude(lambda0 + dlambda);
+  v.F[feld::kFixDirection][k] = run_direction(dphi, dep);
+  v.F[feld::kFixDistance][k] = std::sqrt(dphi * dphi + dep * dep) * 60.0;
 }
 
 }  // namespace
 
-FixStatus ANALYTISCHER_ORT_RECHNEN(navcore::STELVAR& v) {
-  const double z1 = v.F[5][0], z2 = v.F[5][1];
-  const double d1 = v.F[14][0], d2 = v.F[14][1];
-  const double phi0 = v.F[0][v.ASL], lambda0 = v.F[1][v.ASL];
+FixStatus ANALYTISCHER_ORT_RECHNEN(STELVAR& v) {
+  const double z1 = v.F[feld::kAzimuth][0], z2 = v.F[feld::kAzimuth][1];
+  const double d1 = v.F[feld::kIntercept][0], d2 = v.F[feld::kIntercept][1];
+  const double phi0 = v.F[feld::kDrLatitude][v.ASL], lambda0 = v.F[feld::kDrLongitude][v.ASL];
   const double s = std::sin(RAD(z2 - z1));
   if (std::fabs(s) < 1e-9) return FixStatus::Parallel;
   const double dphi = (d1 * std::sin(RAD(z2)) - d2 * std::sin(RAD(z1))) / s;
   const double dlambda = (d2 * std::cos(RAD(z1)) - d1 * std::cos(RAD(z2))) / (s * std::cos(RAD(phi0)));
-  store_fix(v, 3, phi0, lambda0, dphi, dlambda);
-  v.F[15][2] = 0.0;
+  store_fix(v, feld::kTwoLineFixColumn, phi0, lambda0, dphi, dlambda);
+  feld::at(v.F, feld::kAxisA) = 0.0;
   return FixStatus::Ok;
 }
 
-FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ) {
+FixStatus ZUFAELLIGER_FEHLER_RECHNEN(STELVAR& v, int ASL, int STLEX, char& ELLIPZ) {
   const int m = ASL - STLEX;
-  const double sigma = (v.MENUE == 'F' ? 1.1 : 0.7) / 60.0;
+  const double sigma = program_letter(v.MENUE).sigma / 60.0;
   double A = 0, B = 0, C = 0, D = 0, E = 0;
   for (int k = 0; k <= m; ++k) {
-    double cz = std::cos(RAD(v.F[5][k])), sz = std::sin(RAD(v.F[5][k]));
-    double dk = v.F[14][k];
+    double cz = std::cos(RAD(v.F[feld::kAzimuth][k])), sz = std::sin(RAD(v.F[feld::kAzimuth][k]));
+    double dk = v.F[feld::kIntercept][k];
     A += cz * cz;
     B += sz * sz;
     C += cz * sz;
@@ -72,13 +64,13 @@ FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, ch
   if (G < 1e-9) return FixStatus::Parallel;
   const double e = (A * E - C * D) / G;
   const double dphi = (D * B - C * E) / G;
-  const double phi0 = v.F[0][ASL], lambda0 = v.F[1][ASL];
+  const double phi0 = v.F[feld::kDrLatitude][ASL], lambda0 = v.F[feld::kDrLongitude][ASL];
   const double phim = phi0 + dphi / 2.0;
   const double dlambda = e / std::cos(RAD(phim));
-  store_fix(v, 0, phi0, lambda0, dphi, dlambda);
+  store_fix(v, feld::kLeastSquaresFixColumn, phi0, lambda0, dphi, dlambda);
 
   const double rc = sigma * std::sqrt((A + B) / G);
-  v.F[15][0] = rc * 60.0;
+  v.F[feld::kErrorFigures][feld::kLeastSquaresFixColumn] = rc * 60.0;
 
   if (m >= 2) {
     ELLIPZ = 'J';
@@ -103,20 +95,35 @@ FixStatus ZUFAELLIGER_FEHLER_RECHNEN(navcore::STELVAR& v, int ASL, int STLEX, ch
     } else {
       b = a;  // a circle: every direction is an axis
     }
-    v.F[15][2] = a * 60.0;
-    v.F[15][4] = b * 60.0;
-    v.F[15][5] = gamma;
+    feld::at(v.F, feld::kAxisA) = a * 60.0;
+    feld::at(v.F, feld::kAxisB) = b * 60.0;
+    feld::at(v.F, feld::kGamma) = gamma;
   } else {
-    v.F[15][2] = 0.0;
+    feld::at(v.F, feld::kAxisA) = 0.0;
   }
 
   if (m >= 3) {
     for (int k = 0; k <= m; ++k) {
-      double cz = std::cos(RAD(v.F[5][k])), sz = std::sin(RAD(v.F[5][k]));
-      v.F[6][k] = cz * dphi + sz * e - v.F[14][k];
+      double cz = std::cos(RAD(v.F[feld::kAzimuth][k])), sz = std::sin(RAD(v.F[feld::kAzimuth][k]));
+      v.F[feld::kResidual][k] = cz * dphi + sz * e - v.F[feld::kIntercept][k];
     }
   }
   return FixStatus::Ok;
 }
 
-}  // namespace rivaz
+FixStatus compute_fix(STELVAR& v) {
+  if (feld::two_line_fix(v.ASL)) return ANALYTISCHER_ORT_RECHNEN(v);
+  return ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ);
+}
+
+void clear_fix(STELVAR& v) {
+  const int k = feld::fix_column(v.ASL, feld::FixOf::kComputation);
+  v.F[feld::kFixLatitude][k] = v.F[feld::kFixLongitude][k] = v.F[feld::kFixDirection][k] = v.F[feld::kFixDistance][k] =
+      0.0;
+  v.F[feld::kErrorFigures][feld::kLeastSquaresFixColumn] = feld::at(v.F, feld::kAxisA) = feld::at(v.F, feld::kAxisB) =
+      feld::at(v.F, feld::kGamma) = 0.0;
+  for (int c = 0; c <= v.ASL - v.STLEX && c < 8; ++c) v.F[feld::kResidual][c] = 0.0;
+  v.ELIPZ = 'N';
+}
+
+}  // namespace navcore

@@ -1,7 +1,9 @@
 // The result screen of the sun-sight program: the time and dead-reckoning position of the last
 // sight, the fix box, and the table of the active lines of position (AUSGABE, SCHREIB_STL); the
-// writers of the two-line fix and of the least-squares fix with its random error. The documents
-// program shows a stored sun document with the same writers.
+// writers of the two-line fix and of the least-squares fix with its random error. Shared: the
+// sun-sight program shows it after its sights, and the line choice for erasing draws its rows
+// with SCHREIB_STL; the documents program shows a stored sun or star document with the same
+// writers (the fix computations are navcore/fix.h).
 //
 // Screen places (columns, rows): the header on row 2, the dead-reckoning box on columns 2..33 and
 // the fix box on columns 34..79 of rows 4..9, the table from row 13 (line k on row 13 + k), the
@@ -10,11 +12,11 @@
 
 #include <string_view>
 
+#include "navcore/fix.h"
 #include "navcore/stelvar.h"
-#include "rivaz/fix.h"
 #include "uikit/kit.h"
 
-namespace rivaz {
+namespace results {
 
 // The notice when the lines in force give no fix.
 inline constexpr std::string_view kFixNotPossible = " Fix is not possible, the lines of position are parallel !";
@@ -26,8 +28,8 @@ void AUSGABE(uikit::Kit& k, navcore::STELVAR& v, int ASL, int STLEX);
 
 // SCHREIB_STL: row y + line of the table, from column x: the number, the line's name SN[line]
 // right-aligned in 15 (" position line " for MENUE 'S', which it also puts into SN), the azimuth
-// F[5][line] at x + 21, the intercept F[14][line] at x + 37 with "-" over the first place of its
-// degrees when it is negative.
+// F[kAzimuth][line] at x + 21, the intercept F[kIntercept][line] at x + 37 with "-" over the
+// first place of its degrees when it is negative.
 void SCHREIB_STL(uikit::Kit& k, navcore::STELVAR& v, int x, int y, int line, char MENUE);
 
 // The two-line fix (column 3) into the fix box: latitude and longitude at column 42 of rows 6 and
@@ -42,19 +44,19 @@ void write_two_line_fix(uikit::Kit& k, const navcore::STELVAR& v);
 void write_least_squares_fix(uikit::Kit& k, const navcore::STELVAR& v, int ASL, int STLEX);
 
 // ANALYTISCHER_ORT: the two-line fix computed and written. Parallel lines write nothing.
-FixStatus ANALYTISCHER_ORT(uikit::Kit& k, navcore::STELVAR& v);
+navcore::FixStatus ANALYTISCHER_ORT(uikit::Kit& k, navcore::STELVAR& v);
 
 // ZUFAELLIGER_FEHLER: the least-squares fix with its random error computed and written.
 // Parallel lines write nothing.
-FixStatus ZUFAELLIGER_FEHLER(uikit::Kit& k, navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ);
+navcore::FixStatus ZUFAELLIGER_FEHLER(uikit::Kit& k, navcore::STELVAR& v, int ASL, int STLEX, char& ELLIPZ);
 
 // The results of the lines in force: AUSGABE, then the fix by the program's rule (two sights:
 // the analytic fix; more: least squares) and its writer. When the lines give no fix, the fix
 // cells are cleared (clear_fix) and kFixNotPossible is shown in the red notice box.
-FixStatus show_results(uikit::Kit& k, navcore::STELVAR& v);
+navcore::FixStatus show_results(uikit::Kit& k, navcore::STELVAR& v);
 
 // The fix of the least-squares slot after a line was erased: its latitude cleared, then
 // ZUFAELLIGER_FEHLER over the remaining active lines (with the same refusal as show_results).
-FixStatus refix_after_erase(uikit::Kit& k, navcore::STELVAR& v);
+navcore::FixStatus refix_after_erase(uikit::Kit& k, navcore::STELVAR& v);
 
-}  // namespace rivaz
+}  // namespace results

@@ -1,0 +1,221 @@
+// The document layouts: each kind's writer puts every value into the cell the record's layout
+// gives it (checked at the byte offsets of the record, not through its accessors), the readers
+// put back what the writers wrote, and record n of a data file can be read whatever its mark.
+#include "navcore/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "navcore/datafile.h"
+#include "navcore/real48.h"
+#include "tests/support/temp_dir.h"
+
+namespace feld = navcore::feld;
+
+namespace {
+
+using navcore::EINGABE;
+using navcore::STELVAR;
+
+// The record's fields at their offsets: element [i][c] at offset + (i * 8 + c) * size.
+double zahle(const EINGABE& d, int i, int c) { return navcore::real48_decode(&d.bytes[316 + (i * 8 + c) * 6]); }
+double zahla(const EINGABE& d, int i, int c) { return navcore::real48_decode(&d.bytes[556 + (i * 8 + c) * 6]); }
+double temp(const EINGABE& d, int i, int c) { return navcore::real48_decode(&d.bytes[796 + (i * 8 + c) * 6]); }
+std::string stname(const EINGABE& d, int i, int c) {
+  const std::uint8_t* p = &d.bytes[60 + (i * 8 + c) * 16];
+  return std::string(reinterpret_cast<const char*>(p + 1), p[0]);
+}
+
+// A value that tells row and column apart and survives the file's 39-bit reals exactly.
+double mark(int row, int column) { return row * 10 + column + 0.5; }
+
+TEST(DocumentLayout, ThePreparationDocumentHoldsTheWindowTheStarsAndTheBodies) {
+  STELVAR v;
+  v.MENUE = 'M';
+  v.ANZAHL = 49;
+  for (int row = 0; row < feld::kRows; ++row)
+    for (int c = 0; c < 8; ++c) v.F[row][c] = mark(row, c);
+  for (int k = 0; k <= 8; ++k) v.SN[k] = "STAR NUMBER " + std::to_string(k) + " OF EIGHT";
+  v.WT[0] = 12.5, v.LT[0] = 20.25;
+  EINGABE rec;
+  navcore::fill_document(v, rec);
+
+  EXPECT_EQ(zahle(rec, 0, 0), 50.0);        // stars scanned
+  EXPECT_EQ(zahle(rec, 0, 1), mark(2, 1));  // earliest UT1 of the window
+  EXPECT_EQ(zahle(rec, 0, 2), mark(2, 2));  // latest UT1 of the window
+  EXPECT_EQ(zahle(rec, 0, 3), mark(2, 0));  // observation time
+  EXPECT_EQ(zahle(rec, 0, 4), mark(0, 0));  // dead-reckoning latitude
+  EXPECT_EQ(zahle(rec, 0, 5), mark(1, 0));  // dead-reckoning longitude
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(zahla(rec, 0, k), mark(12, k));  // star azimuth
+    EXPECT_EQ(zahla(rec, 1, k), mark(13, k));  // star ehs
+    EXPECT_EQ(zahla(rec, 2, k), mark(15, k));  // Moon/planet ehs
+    EXPECT_EQ(zahla(rec, 3, k), mark(16, k));  // Moon/planet azimuth
+    EXPECT_EQ(stname(rec, 0, k), ("STAR NUMBER " + std::to_string(k + 1) + " OF EIGHT").substr(0, 15));
+  }
+  EXPECT_EQ(temp(rec, 0, 0), 12.5);
+  EXPECT_EQ(temp(rec, 1, 0), 20.25);
+  EXPECT_EQ(zahla(rec, 4, 0), 0.0);  // not a planner cell
+
+  STELVAR back;
+  navcore::read_preparation_document(rec, back);
+  for (const feld::Cell c : {feld::kWindowEarliest, feld::kWindowLatest, feld::kObservationTime})
+    EXPECT_EQ(feld::at(back.F, c), feld::at(v.F, c));
+  EXPECT_EQ(back.F[feld::kDrLatitude][0], mark(0, 0));
+  EXPECT_EQ(back.F[feld::kDrLongitude][0], mark(1, 0));
+  for (int k = 0; k < 8; ++k) {
+    for (int row : {feld::kStarAzimuth, feld::kStarEhs, feld::kBodyEhs, feld::kBodyAzimuth})
+      EXPECT_EQ(back.F[row][k], mark(row, k)) << row << " " << k;
+    EXPECT_EQ(back.SN[k + 1], v.SN[k + 1].substr(0, 15));
+  }
+}
+
+TEST(DocumentLayout, TheCompassDocumentHoldsTheReadingsTheErrorsAndTheObject) {
+  STELVAR v;
+  v.MENUE = 'K';
+  for (int row = 0; row < feld::kRows; ++row)
+    for (int c = 0; c < 8; ++c) v.F[row][c] = mark(row, c);
+  v.FALL = '2';
+  v.SN[0] = "ALPHA CENTAURI RIGIL";
+  v.WT[0] = 4.75, v.LT[0] = -3.5;
+  EINGABE rec;
+  navcore::fill_document(v, rec);
+
+  // Each document cell and the cell of F it holds.
+  struct Stored {
+    bool out;  // RECZAHLA, else RECZAHLE
+    int i, c, row, column;
+  };
+  const Stored cells[] = {
+      {false, 0, 0, 12, 0},  // GC
+      {false, 0, 1, 12, 1},  // GB
+      {false, 0, 2, 13, 0},  // CC
+      {false, 0, 3, 13, 2},  // Var
+      {false, 0, 4, 2, 0},   // UT1 of the bearing
+      {true, 0, 0, 5, 0},    // Zn
+      {true, 0, 1, 12, 2},   // GE
+      {true, 0, 2, 12, 3},   // AEA
+      {true, 0, 3, 12, 4},   // TCrs
+      {true, 0, 4, 13, 3},   // CE
+      {true, 0, 5, 13, 4},   // Dev
+      {true, 1, 0, 14, 0},   // SEC
+  };
+  for (const Stored& c : cells) {
+    EXPECT_EQ(c.out ? zahla(rec, c.i, c.c) : zahle(rec, c.i, c.c), mark(c.row, c.column))
+        << (c.out ? "RECZAHLA[" : "RECZAHLE[") << c.i << "][" << c.c << "]";
+  }
+  EXPECT_EQ(zahla(rec, 1, 1), 2.0);
+  EXPECT_EQ(stname(rec, 0, 0), "ALPHA CENTAURI ");
+  EXPECT_EQ(temp(rec, 0, 0), 4.75);
+  EXPECT_EQ(temp(rec, 1, 0), -3.5);
+  EXPECT_EQ(zahle(rec, 0, 5), 0.0);  // not a compass cell
+
+  STELVAR back;
+  navcore::read_compass_document(rec, back);
+  for (const feld::Cell c : {feld::kGyroCourse, feld::kGyroBearing, feld::kCompassCourse, feld::kVariation,
+                             feld::kBearingTime, feld::kTrueAzimuth, feld::kGyroError, feld::kGyroErrorLessSec,
+                             feld::kTrueCourse, feld::kCompassError, feld::kDeviation, feld::kSpeedErrorCorrection})
+    EXPECT_EQ(feld::at(back.F, c), feld::at(v.F, c)) << c.row << " " << c.column;
+  EXPECT_EQ(back.FALL, '2');
+  EXPECT_EQ(back.SN[0], "ALPHA CENTAURI ");
+
+  // No object chosen yet: the object number 0.
+  v.FALL = 0;
+  navcore::fill_compass_document(v, rec);
+  EXPECT_EQ(zahla(rec, 1, 1), 0.0);
+}
+
+TEST(DocumentLayout, TheSightReadersPutBackWhatTheWriterStored) {
+  struct Case {
+    int ASL, STLEX;
+  };
+  for (const Case c : {Case{1, 0}, Case{2, 0}, Case{4, 1}, Case{7, 2}}) {
+    SCOPED_TRACE(c.ASL);
+    STELVAR v;
+    v.MENUE = 'S';
+    v.ASL = c.ASL;
+    v.STLEX = c.STLEX;
+    for (int row = 0; row < feld::kRows; ++row)
+      for (int k = 0; k < 8; ++k) v.F[row][k] = mark(row, k);
+    for (int k = 0; k < 8; ++k) {
+      v.WT[k] = k + 0.25, v.LT[k] = k + 0.75;
+      v.SN[k] = "line " + std::to_string(k), v.ST_NAMEE[k] = "sight " + std::to_string(k);
+    }
+    EINGABE rec;
+    navcore::fill_document(v, rec);
+    const int fix = c.ASL <= 1 ? 3 : 0;
+    EXPECT_EQ(zahla(rec, 2, 2), mark(19, fix));
+    EXPECT_EQ(zahla(rec, 3, 2), c.ASL);
+
+    STELVAR back;
+    char ellipz = 'N';
+    const navcore::SightCounts n = navcore::sight_counts(rec, "SONNEDAT.DAT");
+    ASSERT_EQ(n.ASL, c.ASL);
+    ASSERT_EQ(n.STLEX, c.STLEX);
+    navcore::read_sight_columns(rec, back, n.ASL);
+    navcore::read_sight_results(rec, back, n.ASL, n.STLEX, ellipz);
+    for (int k = 0; k <= c.ASL; ++k) {
+      EXPECT_EQ(back.F[feld::kSextantAltitude][k], mark(13, k));
+      EXPECT_EQ(back.ST_NAMEE[k], v.ST_NAMEE[k]);
+      EXPECT_EQ(back.WT[k], v.WT[k]);
+    }
+    for (int k = 0; k <= c.ASL - c.STLEX; ++k) {
+      EXPECT_EQ(back.F[feld::kAzimuth][k], mark(5, k));
+      EXPECT_EQ(back.F[feld::kIntercept][k], mark(14, k));
+      EXPECT_EQ(back.F[feld::kResidual][k], mark(6, k));
+    }
+    EXPECT_EQ(back.F[feld::kAzimuth][c.ASL - c.STLEX + 1], 0.0);  // erased slots are not read
+    for (int row :
+         {feld::kFixLatitude, feld::kFixLongitude, feld::kFixDirection, feld::kFixDistance, feld::kErrorFigures})
+      EXPECT_EQ(back.F[row][fix], mark(row, fix)) << row;
+    EXPECT_EQ(back.F[feld::kDrLatitude][c.ASL], mark(0, c.ASL));
+    EXPECT_EQ(back.F[feld::kTime][c.ASL], mark(2, c.ASL));
+    EXPECT_EQ(feld::at(back.F, feld::kGamma), mark(15, 5));
+    EXPECT_EQ(back.STLEX, c.STLEX);
+    EXPECT_EQ(ellipz, c.ASL > 1 ? 'J' : 'N');
+  }
+}
+
+TEST(DocumentLayout, LettersWithoutDocumentsFillNothing) {
+  STELVAR v;
+  v.F[feld::kTime][0] = 9.5;
+  for (char letter : {'D', 'O', '\0'}) {
+    v.MENUE = letter;
+    EINGABE rec;
+    navcore::fill_document(v, rec);
+    EXPECT_EQ(rec.bytes, EINGABE{}.bytes) << int(letter);
+  }
+}
+
+TEST(DataFileRecords, AnyRecordCanBeReadWhateverItsMark) {
+  test_support::TempDir dir;
+  const auto file = dir / "SONNEDAT.DAT";
+  navcore::create_data_file(file);
+  STELVAR v;
+  v.MENUE = 'S';
+  // Three documents: records 1, 2, 3, each with its own time; record 3 is marked.
+  navcore::find_latest_document(file, v.EINGABEDATEN);
+  for (int k = 1; k <= 3; ++k) {
+    v.ORTSZEIT = k + 0.5;
+    navcore::store_document(file, v);
+  }
+  for (int n = 0; n < 8; ++n) {
+    SCOPED_TRACE(n);
+    const EINGABE d = navcore::read_document(file, n);
+    EXPECT_EQ(d.RECZEIT(), n >= 1 && n <= 3 ? n + 0.5 : 0.0);
+    EXPECT_EQ(d.RECLFD(), n == 3 ? 1 : 0);
+  }
+  const auto all = navcore::read_documents(file);
+  EXPECT_EQ(all[2].RECZEIT(), 2.5);
+  EXPECT_THROW(navcore::read_document(file, 8), std::out_of_range);
+  EXPECT_THROW(navcore::read_document(file, -1), std::out_of_range);
+
+  test_support::write_bytes(file, std::vector<std::uint8_t>(894 * 7, 0));
+  EXPECT_THROW(navcore::read_document(file, 0), navcore::DataFileDamaged);
+  EXPECT_THROW(navcore::read_document(dir / "MISSING.DAT", 0), platform::IoError);
+}
+
+}  // namespace
