@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "navcore/datafile.h"
+#include "navcore/layout.h"
 #include "rivaz/reduction.h"
 #include "tests/rivaz/program/data_file.h"
 #include "tests/rivaz/program/documents.h"
@@ -200,12 +202,19 @@ TEST_F(Sights, ParallelLinesGiveNoFixAndNoPlotOrPrint) {
   }
   EXPECT_EQ(dumps[0].cells(42, 6, 16), std::string(16, ' '));
   EXPECT_FALSE(exists("printer.prn"));
-  // The document holds the sights, and no fix.
+  // The document holds the sights, and no fix: the dead-reckoning position of the last sight in
+  // the fix cells (not 0 N 0 E), distance 0 and the circle error radius -1.
   const rivaztest::DataFile f(file("SONNEDAT.DAT"));
   EXPECT_EQ(f.integer(1, rivaztest::offset::RECLFD), 1);
   EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 3, 2)), 1.0);
-  EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 2)), 0.0);
+  EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 2)),
+            f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 0)));
+  EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 3)),
+            f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 1)));
+  EXPECT_GT(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 0)), 50.0);
   EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 3, 1)), 0.0);
+  EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 4)), -1.0);
+  EXPECT_FALSE(navcore::sight_document_has_fix(navcore::read_document(dir.file("SONNEDAT.DAT"), 1)));
 }
 
 TEST_F(Sights, TheListIsNotLeftWithFewerThanTwoSights) {
