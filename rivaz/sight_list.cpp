@@ -38,6 +38,13 @@ constexpr int kListTop = 13;  // the frame's top row; row r of the list stands o
 constexpr int kListBottom = 22;
 constexpr int kPointerColumn = 10;
 constexpr double kDefaultTemperature = 10.0;
+// The last hour a sight takes: the voyage data's UT day and the day after it.
+constexpr double kLastSightHour = 47;
+
+// The second line of the check's notice.
+constexpr std::string_view kCheckChoices = " RETURN - correct the sight,  ESC - back to the menu ";
+
+std::string not_correct(double Hc) { return " Sextant altitude is not correct ! e.g.: " + Str(Hc, 6, 2) + "\xF8"; }
 
 // Fields of a sight row (1-based, mask order).
 enum Field { kHour = 1, kMinute, kSecond, kDegrees, kMinutes, kWater, kAir };
@@ -108,13 +115,14 @@ int counted_rows(const navcore::STELVAR& v) {
 bool TEST_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int r) {
   double Hc = 0;
   if (sight_plausible(v, r, Hc)) return true;
-  uikit::ERROR_WIND(k, " Sextant altitude is not correct ! e.g.: " + Str(Hc, 6, 2) + "\xF8", false);
+  uikit::ERROR_WIND(k, not_correct(Hc), false);
   return false;
 }
 
-void SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int mode) {
+bool SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int mode) {
   const std::size_t c = static_cast<std::size_t>(r - 1);
   navcore::EINGSOND& row = v.SON_EING[c];
+  const bool checking = mode == 1;
   for (;;) {
     if (mode == 0) {
       navcore::EINGSOND work = row;
@@ -125,9 +133,11 @@ void SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int 
     v.ST_NAMEE[c] = Str(static_cast<long long>(r), 2) + ". pos.line ";
     if (blank(row[kHour - 1])) {
       row = {};
-      return;
+      return true;
     }
-    const double h = read_field(k, row, SP, LI, kHour, "(0..23)", 0, 23);
+    // Sights after 0 h UT on the day after the voyage data's date are typed as 24 + hours: the
+    // time is the hour count from the voyage data's UT day, as the core counts it.
+    const double h = read_field(k, row, SP, LI, kHour, "(0..47)", 0, kLastSightHour);
     const double m = read_field(k, row, SP, LI, kMinute, " (0..59)", 0, 59);
     const double s = read_field(k, row, SP, LI, kSecond, " (0..59)", 0, 59);
     const double d = read_field(k, row, SP, LI, kDegrees, " (8..70)", 8, 80);
@@ -136,15 +146,30 @@ void SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int 
     v.F[feld::kSextantAltitude][c] = navcore::GRAD(d, mm);
     v.WT[c] = read_temperature(k, row, SP, LI, kWater, "(-10..+40)", -10, 40);
     v.LT[c] = read_temperature(k, row, SP, LI, kAir, "(-20..+60)", -20, 60);
-    if (TEST_RIVAZ(k, v, r)) return;
+    if (!checking) {
+      if (TEST_RIVAZ(k, v, r)) return true;
+    } else {
+      // In the check on leaving the list the row may be right and the voyage data wrong (a
+      // slip in the dead-reckoning position moves every sight off): the notice offers both to
+      // correct the row and to leave the list for the menu, where Input puts the data right.
+      double Hc = 0;
+      if (sight_plausible(v, r, Hc)) return true;
+      if (uikit::notice_with_choice(k, not_correct(Hc), false, kCheckChoices) != uikit::kReturn) return false;
+    }
     // Checking alone would find the same fault again and again: the row is edited until it
     // passes or is emptied.
     mode = 0;
   }
 }
 
-void BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
+bool BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
   const std::array<navcore::EINGSOND, 8> on_entry = v.SON_EING;
+  // What the check of the rows changes, kept for leaving the list with the results as before.
+  const navcore::FELD F_on_entry = v.F;
+  const auto N_on_entry = v.N;
+  const auto WT_on_entry = v.WT, LT_on_entry = v.LT;
+  const auto names_on_entry = v.ST_NAMEE;
+  bool taken = true;
   k.mouse.M_CLEAR();
   k.mouse.MKASTENT(kPointerColumn, kListTop, 70, kListBottom);
   help_line(k, 7, "F10 - menu");
@@ -198,14 +223,28 @@ void BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
         k.scr.WRITE(uikit::kBell);
       }
     }
-    if (!keep) v.SON_EING = on_entry;
+    if (!keep) {
+      v.SON_EING = on_entry;
+      // The rows put back are shown before they are checked.
+      for (int r = 1; r <= kRows; ++r) draw_row(k, v, r, k.FB.SCHR15);
+    }
 
     // Every sight is checked again; a row emptied while it is put right ends the list there.
+    // Esc at a sight that fails leaves the list for the menu: the rows stay as typed, the
+    // results as they were.
     int count = counted_rows(v);
-    for (int r = 1; r <= count; ++r) {
-      SON_ZEIT_KA(k, v, kSightColumnOffset, sight_row_offset(r), r, 1);
+    for (int r = 1; r <= count && taken; ++r) {
+      taken = SON_ZEIT_KA(k, v, kSightColumnOffset, sight_row_offset(r), r, 1);
       draw_row(k, v, r, k.FB.SCHR15);
       if (blank(v.SON_EING[static_cast<std::size_t>(r - 1)][kHour - 1])) count = r - 1;
+    }
+    if (!taken) {
+      v.F = F_on_entry;
+      v.N = N_on_entry;
+      v.WT = WT_on_entry;
+      v.LT = LT_on_entry;
+      v.ST_NAMEE = names_on_entry;
+      break;
     }
     ASL = count - 1;
     if (ASL > 0) break;
@@ -218,6 +257,7 @@ void BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
   k.mouse.MHIDECU();
   k.mouse.M_CLEAR();
   k.mouse.MKASTENT(1, 1, platform::kScreenCols, platform::kScreenRows);
+  return taken;
 }
 
 void STL_AUSSUCHEN(uikit::Kit& k, navcore::STELVAR& v, char MENUE, int& STNR, int n, bool& GO) {

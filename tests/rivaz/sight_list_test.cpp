@@ -80,7 +80,7 @@ TEST_F(SightRow, EveryValueOutOfItsRangeIsRefusedWithItsHint) {
     const char* hint;
   };
   const Case cases[] = {
-      {0, "24", "(0..23)"},       {0, "-1", "(0..23)"},     {1, "60", " (0..59)"},        {2, "60", " (0..59)"},
+      {0, "48", "(0..47)"},       {0, "-1", "(0..47)"},     {1, "60", " (0..59)"},        {2, "60", " (0..59)"},
       {3, "7", " (8..70)"},       {3, "81", " (8..70)"},    {4, "60.00", "  (0..59.99)"}, {4, "-0.5", "  (0..59.99)"},
       {5, "40.01", "(-10..+40)"}, {5, "-11", "(-10..+40)"}, {6, "60.5", "(-20..+60)"},    {6, "-21", "(-20..+60)"},
       {1, "x", " (0..59)"},
@@ -105,24 +105,70 @@ TEST_F(SightRow, ARefusedValueIsTypedAgainIntoADottedField) {
 }
 
 TEST_F(SightRow, ASightFarFromTheComputedAltitudeIsOpenedForEditingUntilItPasses) {
-  // One degree too high: the notice gives the computed altitude; the row then opens in the mask
+  // One degree too high: the notice gives the computed altitude; Return opens the row in the mask
   // editor although it was only to be checked. The degrees are put right (fourth field) and F10
   // ends the editing.
   sight()[3] = std::to_string(degrees + 1);
   char hc[16];
   std::snprintf(hc, sizeof hc, "%6.2f", computed);
-  until_keys_run_out([&] { check_row("<Dump> <Esc> <Dump>"); });
+  until_keys_run_out([&] { check_row("<Dump> <Enter> <Dump>"); });
   auto d = dumps();
   ASSERT_GE(d.size(), 2u);
   EXPECT_NE(d[0][12].find(std::string(" Sextant altitude is not correct ! e.g.: ") + hc + "°"), std::string::npos)
       << d[0][12];
+  EXPECT_NE(d[0][13].find(" RETURN - correct the sight,  ESC - back to the menu "), std::string::npos) << d[0][13];
   // The editor stands in the hour field of row 1 (screen row 14, column 19): black on grey.
   EXPECT_EQ(attr(19, 14), 0x70);
 
-  start("<Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + std::to_string(degrees) + "\" <F10>");
-  rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, 1);
+  start("<Enter> <Down> <Down> <Down> <Ctrl-Y> \"" + std::to_string(degrees) + "\" <F10>");
+  EXPECT_TRUE(rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, 1));
   EXPECT_EQ(sight()[3], std::to_string(degrees));
   EXPECT_NEAR(v.F[feld::kSextantAltitude][0], computed, 0.005 / 60 + 1e-12);
+}
+
+TEST_F(SightRow, EscAtASightThatFailsTheCheckLeavesTheRowAsItStands) {
+  // In the check (mode 1) the notice offers the way out; in the editing of a row (mode 0) the
+  // notice only closes, and the row opens again.
+  sight()[3] = std::to_string(degrees + 1);
+  const navcore::EINGSOND wrong = sight();
+  for (const char* keys : {"<Esc>", "<RClick 40,13>", "<Enter> <F10> <Esc>"}) {
+    SCOPED_TRACE(keys);
+    sight() = wrong;
+    start(keys);
+    EXPECT_FALSE(rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, 1));
+    EXPECT_EQ(sight()[3], wrong[3]);
+  }
+  sight() = wrong;
+  start("<F10> <Esc> <Dump>");
+  until_keys_run_out([&] { rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, 0); });
+  EXPECT_EQ(attr(19, 14), 0x70);  // the editor again
+}
+
+TEST_F(SightRow, HoursAfterMidnightUtAreTheNextDay) {
+  // 24 h 30 is 00:30 UT on the day after the voyage data's date: the time is 24.5 hours, and the
+  // sight is checked against the sun of that moment (in the Pacific, where it is the afternoon).
+  v.LG = -150.0;
+  v.ORTSZEIT = 23.0;
+  v.F[feld::kTime][0] = 24.5;
+  double hc = 0;
+  rivaz::sight_plausible(v, 1, hc);
+  const int d = static_cast<int>(hc);
+  char m[16];
+  std::snprintf(m, sizeof m, "%5.2f", (hc - d) * 60);
+  sight() = {"24", "30", " 0", std::to_string(d), m, "", ""};
+  check_row("");
+  EXPECT_DOUBLE_EQ(v.F[feld::kTime][0], 24.5);
+  EXPECT_EQ(sight()[0], "24");
+  sight()[0] = "47";
+  sight()[1] = "59";
+  v.F[feld::kTime][0] = 47 + 59 / 60.0;
+  rivaz::sight_plausible(v, 1, hc);
+  const int d2 = static_cast<int>(hc);
+  std::snprintf(m, sizeof m, "%5.2f", (hc - d2) * 60);
+  sight()[3] = std::to_string(d2);
+  sight()[4] = m;
+  check_row("");
+  EXPECT_DOUBLE_EQ(v.F[feld::kTime][0], 47 + 59 / 60.0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "tests/rivaz/program/documents.h"
 #include "tests/rivaz/program/rivaz_program.h"
 #include "tests/rivaz/program/voyage.h"
+#include "tests/support/erfa_oracle.h"
 
 namespace {
 
@@ -74,7 +76,7 @@ namespace {
 TEST_F(Navigator, TheFieldOfAValueTypedAgainSaysHowToLeaveItAndTakesReturn) {
   const auto s = sights({0, 4});
   TypedSight wrong = s[0];
-  wrong.h = 25;  // out of range: the hour is typed again
+  wrong.h = 48;  // out of range: the hour is typed again
   const std::string keys = "<Enter> <F10> \"y\" \"K\"\n" + rivaztest::row_keys(wrong) +
                            "<Dump> <Esc> <Dump>\n"
                            // Del deletes (it is no "S"), a declined quit types nothing, Return ends.
@@ -84,7 +86,7 @@ TEST_F(Navigator, TheFieldOfAValueTypedAgainSaysHowToLeaveItAndTakesReturn) {
   auto r = run(keys, w.words());
   EXPECT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(dumps.size(), 3u);
-  EXPECT_NE(dumps[0].screen().find(" --> value in : (0..23)"), std::string::npos) << dumps[0].screen();
+  EXPECT_NE(dumps[0].screen().find(" --> value in : (0..47)"), std::string::npos) << dumps[0].screen();
   // The dotted field in the hour of row 1, and the status line saying how to leave it (not the
   // list's "RETURN - selection").
   EXPECT_EQ(dumps[1].cells(19, 14, 2), "..");
@@ -115,7 +117,7 @@ std::string new_latitude_degrees(int degrees) {
   return "\"I\" <Down> <Down> <Down> <Down> <Down> <Down> <Ctrl-Y> \"" + std::to_string(degrees) + "\" <F10> \"y\"\n";
 }
 
-TEST_F(Navigator, DISABLED_EscInTheCheckOfTheSightsLeavesTheListForTheMenu) {
+TEST_F(Navigator, EscInTheCheckOfTheSightsLeavesTheListForTheMenu) {
   const auto s = sights({0, 4});
   rivaztest::Voyage moved = w;
   moved.lat_deg = 64;  // a slip of the finger: every sight now fails the check
@@ -137,7 +139,7 @@ TEST_F(Navigator, DISABLED_EscInTheCheckOfTheSightsLeavesTheListForTheMenu) {
   EXPECT_EQ(f.real(1, rivaztest::offset::RECBREITE), 54.5);
 }
 
-TEST_F(Navigator, DISABLED_AnErasedLineStaysErasedAcrossInput) {
+TEST_F(Navigator, AnErasedLineStaysErasedAcrossInput) {
   const auto s = sights({0, 1, 2, 3, 4});
   // The second line erased, then Input taken without a change: the output at once has four lines.
   const std::string keys = to_results(s) + "\"E\" <Down> <Enter> \"I\" <F10> \"y\" <Dump> \"Q\" \"y\"";
@@ -157,7 +159,7 @@ TEST_F(Navigator, DISABLED_AnErasedLineStaysErasedAcrossInput) {
   EXPECT_NEAR(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 2)), v.F[feld::kFixLatitude][0], 1e-9);
 }
 
-TEST_F(Navigator, DISABLED_AltXAfterSightsOffersToStoreTheRun) {
+TEST_F(Navigator, AltXAfterSightsOffersToStoreTheRun) {
   const auto s = sights({0, 4});
   struct Case {
     const char* keys;  // after the results
@@ -192,7 +194,7 @@ namespace {
 class FreshDataFile : public rivaztest::RivazProgram {};
 class StoredDocument : public rivaztest::RivazProgram {};
 
-TEST_F(StoredDocument, DISABLED_TheRowsPutBackAreShownBeforeTheyAreChecked) {
+TEST_F(StoredDocument, TheRowsPutBackAreShownBeforeTheyAreChecked) {
   // The stored two-line document's sights fail the check (they are far from the sun's altitudes
   // at 0 N 0 E on 20 March 2021). Ka & Time: row 3 typed with a sight that passes, then Esc and
   // "no": the rows of the start come back and are checked; the check of row 1 fails and shows
@@ -216,7 +218,7 @@ TEST_F(StoredDocument, DISABLED_TheRowsPutBackAreShownBeforeTheyAreChecked) {
   EXPECT_EQ(dumps[1].cells(19, 16, 12), "__ h __ : __");  // row 3 as it was, not as typed
 }
 
-TEST_F(FreshDataFile, DISABLED_ShowsNoSightThatNobodyTookAndTheConfiguredHeightOfEye) {
+TEST_F(FreshDataFile, ShowsNoSightThatNobodyTookAndTheConfiguredHeightOfEye) {
   put("snv_conf.dat",
       "observer's heigth [m]  : 12.5\r\nspeed error correction : No\r\nday / night            : Day\r\n");
   const rivaztest::Voyage w;
@@ -240,6 +242,68 @@ TEST_F(FreshDataFile, DISABLED_ShowsNoSightThatNobodyTookAndTheConfiguredHeightO
     EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECTEMP, 0, c)), 10.0) << c;
     EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECTEMP, 1, c)), 10.0) << c;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A sight at h:m:s hours after 0 h UT of the voyage's date, h up to 47: the sky of the day after
+// for h >= 24 (the oracle takes a time of day). Only for dates well inside their month.
+TypedSight sight_after_midnight(const rivaztest::Voyage& w, int h, int m, int s) {
+  if (h < 24) return rivaztest::sky_sight(w, h, m, s);
+  rivaztest::Voyage next = w;
+  next.day += 1;
+  next.dr_h -= 24;  // the same reckoning, counted from the next day's 0 h
+  TypedSight t = rivaztest::sky_sight(next, h - 24, m, s);
+  t.h = h;
+  return t;
+}
+
+// Angles written as "ddd ° mm.mm ` L" back to degrees, negative for S and W.
+double parse_angle(const std::string& text) {
+  const std::size_t deg = text.find("°");
+  const std::size_t tick = text.find('`');
+  const double value =
+      std::atof(text.substr(0, deg).c_str()) + std::atof(text.substr(deg + 2, tick - deg - 2).c_str()) / 60;
+  const char letter = text.at(tick + 2);
+  return letter == 'S' || letter == 'W' ? -value : value;
+}
+
+class PacificNoon : public rivaztest::RivazProgram {};
+
+TEST_F(PacificNoon, SightsAcrossZeroHoursUtAreTypedAs24PlusHours) {
+  // A noon sequence at 10 S 165 W on 21 June: the sun crosses the meridian near 23:00 UT, so the
+  // sights run from 21:30 UT to 00:40 UT of the 22nd, typed 24 h 40.
+  rivaztest::Voyage w;
+  w.dr_h = 21, w.dr_m = 0;
+  w.lat_deg = 10, w.lat_min = 0, w.ns = 'S';
+  w.lon_deg = 165, w.lon_min = 0, w.ew = 'W';
+  const std::vector<TypedSight> s = {sight_after_midnight(w, 21, 30, 0), sight_after_midnight(w, 22, 40, 0),
+                                     sight_after_midnight(w, 23, 50, 0), sight_after_midnight(w, 24, 40, 0)};
+  auto r = run("<Enter> <F10> \"y\" \"K\"\n" + rivaztest::list_keys(s) + "<Dump> \"P\" \"y\" \"Q\" <Dump> \"y\"\n",
+               w.words());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 2u);
+  const rivaztest::Dump& d = dumps[0];
+  // The result screen: the time of the last sight, the fix near the truth at that time.
+  EXPECT_EQ(dumps[1].cells(49, 2, 17), "UT1 :24 h 40 :  0");  // the time written from column 54
+  double lat = 0, lon = 0;
+  w.true_position(s.back().time(), lat, lon);
+  const double miss = oracle::distance_nm(lat, lon, parse_angle(d.cells(42, 6, 16)), parse_angle(d.cells(42, 7, 16)));
+  std::printf("fix across 0 h UT: %.2f NM from the true position\n", miss);
+  EXPECT_LT(miss, 1.2);
+  // The print-out and the document count the hours as typed.
+  EXPECT_NE(file("printer.prn").find("4    observation  UT1 :  24 . 40 :  0"), std::string::npos)
+      << file("printer.prn");
+  const rivaztest::DataFile f(file("SONNEDAT.DAT"));
+  EXPECT_NEAR(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLE, 0, 3)), 24 + 40 / 60.0, 1e-9);
+
+  // Loaded again, the list shows 24 h 40.
+  auto again = run("<F10> \"y\" \"K\" <Dump> <Esc> \"y\" \"Q\" \"y\"");
+  EXPECT_EQ(again.exit_code, 0) << again.err;
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0].cells(19, 17, 12), "24 h 40 :  0");
 }
 
 }  // namespace

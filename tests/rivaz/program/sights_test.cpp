@@ -246,7 +246,7 @@ std::pair<std::string, std::string> typed(double altitude) {
 TEST_F(StoredSights, SightsThatFailTheCheckAreOpenedForEditingUntilTheyPass) {
   // The stored two-line document's sights (10:30 UT1 40 30', 11:15 UT1 50 15' at 0 N 0 E on
   // 20 March 2021) are far from the sun's altitudes there. Ka & Time, leaving the list at once:
-  // the check of row 1 fails, the row opens in the editor; the degrees and minutes (fields 4
+  // the check of row 1 fails, Return opens the row in the editor; the degrees and minutes (fields 4
   // and 5) are put right; then the same for row 2.
   put("SONNEDAT.DAT", rivaztest::two_line_document(5).bytes());
   navcore::STELVAR v;
@@ -259,9 +259,9 @@ TEST_F(StoredSights, SightsThatFailTheCheckAreOpenedForEditingUntilTheyPass) {
   const auto [d1, m1] = typed(hc1);
   const auto [d2, m2] = typed(hc2);
   const std::string fix_row =
-      " <Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + d1 + "\" <Enter> <Ctrl-Y> \"" + m1 + "\" <F10>";
+      " <Enter> <Down> <Down> <Down> <Ctrl-Y> \"" + d1 + "\" <Enter> <Ctrl-Y> \"" + m1 + "\" <F10>";
   const std::string fix_row2 =
-      " <Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + d2 + "\" <Enter> <Ctrl-Y> \"" + m2 + "\" <F10>";
+      " <Enter> <Down> <Down> <Down> <Ctrl-Y> \"" + d2 + "\" <Enter> <Ctrl-Y> \"" + m2 + "\" <F10>";
   auto r = run("<F10> \"y\" \"K\" <Esc> \"y\" <Dump>" + fix_row + fix_row2 + " <Dump> \"Q\" \"y\"");
   EXPECT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(dumps.size(), 2u);
