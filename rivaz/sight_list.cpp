@@ -41,10 +41,10 @@ constexpr double kDefaultTemperature = 10.0;
 // The last hour a sight takes: the voyage data's UT day and the day after it.
 constexpr double kLastSightHour = 47;
 
-// The second line of the check's notice.
+// The second lines of the notice of a sight that fails the test: while a row is edited, and in
+// the check on leaving the list.
+constexpr std::string_view kEditChoices = " RETURN - correct the sight,  ESC - back to the list ";
 constexpr std::string_view kCheckChoices = " RETURN - correct the sight,  ESC - back to the menu ";
-
-std::string not_correct(double Hc) { return " Sextant altitude is not correct ! e.g.: " + Str(Hc, 6, 2) + "\xF8"; }
 
 // Fields of a sight row (1-based, mask order).
 enum Field { kHour = 1, kMinute, kSecond, kDegrees, kMinutes, kWater, kAir };
@@ -112,10 +112,12 @@ int counted_rows(const navcore::STELVAR& v) {
 
 }  // namespace
 
-bool TEST_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int r) {
+bool TEST_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int r, std::string_view choices, bool& correct) {
   double Hc = 0;
+  correct = false;
   if (sight_plausible(v, r, Hc)) return true;
-  uikit::ERROR_WIND(k, not_correct(Hc), false);
+  correct = uikit::notice_with_choice(k, " Sextant altitude is not correct ! e.g.: " + Str(Hc, 6, 2) + "\xF8", false,
+                                      choices) == uikit::kReturn;
   return false;
 }
 
@@ -146,16 +148,13 @@ bool SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int 
     v.F[feld::kSextantAltitude][c] = navcore::GRAD(d, mm);
     v.WT[c] = read_temperature(k, row, SP, LI, kWater, "(-10..+40)", -10, 40);
     v.LT[c] = read_temperature(k, row, SP, LI, kAir, "(-20..+60)", -20, 60);
-    if (!checking) {
-      if (TEST_RIVAZ(k, v, r)) return true;
-    } else {
-      // In the check on leaving the list the row may be right and the voyage data wrong (a
-      // slip in the dead-reckoning position moves every sight off): the notice offers both to
-      // correct the row and to leave the list for the menu, where Input puts the data right.
-      double Hc = 0;
-      if (sight_plausible(v, r, Hc)) return true;
-      if (uikit::notice_with_choice(k, not_correct(Hc), false, kCheckChoices) != uikit::kReturn) return false;
-    }
+    // The row may be right and the voyage data wrong (a slip in the dead-reckoning position
+    // moves every sight off): the notice offers to correct the row, and to leave it as it
+    // stands, back to the list (while a row is edited) or, in the check on leaving the list,
+    // back to the menu, where Input puts the voyage data right.
+    bool correct = false;
+    if (TEST_RIVAZ(k, v, r, checking ? kCheckChoices : kEditChoices, correct)) return true;
+    if (!correct) return false;
     // Checking alone would find the same fault again and again: the row is edited until it
     // passes or is emptied.
     mode = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "navcore/stelvar.h"
 #include "uikit/kit.h"
@@ -21,8 +22,10 @@ constexpr int sight_row_offset(int r) { return r + 3; }
 
 // TEST_RIVAZ: the plausibility test of sight row r (1..8): its sextant altitude within 0.8 degree
 // of the altitude computed for the dead-reckoning position at its time. A sight that fails is
-// announced with " Sextant altitude is not correct ! e.g.: " and the computed altitude.
-bool TEST_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int r);
+// announced with " Sextant altitude is not correct ! e.g.: " and the computed altitude, the
+// notice's second line `choices`; `correct` is true when the notice was closed with Return (or
+// the left button: correct the row), false with Esc (or the right button).
+bool TEST_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int r, std::string_view choices, bool& correct);
 
 // SON_ZEIT_KA: one row r (1..8) of the list, at the offsets SP, LI, until it is accepted.
 // Mode 0 lets the user edit the row first (the mask reader; F10 or a click outside the fields
@@ -35,10 +38,10 @@ bool TEST_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int r);
 // an empty temperature field becomes "10.00" (10.0 degC). F[kTime][r - 1] gets the time (hours
 // from 0 h UT1 of the voyage data's date), F[kSextantAltitude][r - 1] the sextant altitude, WT
 // and LT the temperatures. The row is accepted when it passes the plausibility test; a row that
-// fails is opened for editing (in mode 1 as well) until it passes or is emptied. In mode 1 the
-// notice of a failed test offers the way out too (" RETURN - correct the sight,  ESC - back to
-// the menu "): Esc (or the right button) returns false, the row left as it stands. Returns true
-// when the row is accepted.
+// fails is opened for editing (in mode 1 as well) when its notice is closed with Return, until it
+// passes or is emptied; closed with Esc (or the right button) the row is left as it stands and
+// false is returned. The notice says so: " RETURN - correct the sight,  ESC - back to the list "
+// in mode 0, " ... ESC - back to the menu " in mode 1. Returns true when the row is accepted.
 bool SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int mode);
 
 // BEOBDATEN_RIVAZ: the sight list. Up and Down (or the pointer moving) choose a row, Return (or

@@ -126,20 +126,37 @@ TEST_F(SightRow, ASightFarFromTheComputedAltitudeIsOpenedForEditingUntilItPasses
   EXPECT_NEAR(v.F[feld::kSextantAltitude][0], computed, 0.005 / 60 + 1e-12);
 }
 
-TEST_F(SightRow, EscAtASightThatFailsTheCheckLeavesTheRowAsItStands) {
-  // In the check (mode 1) the notice offers the way out; in the editing of a row (mode 0) the
-  // notice only closes, and the row opens again.
+TEST_F(SightRow, EscAtASightThatFailsLeavesTheRowAsItStands) {
+  // The notice of a sight that fails offers the way out, in the check (mode 1: back to the menu)
+  // and while the row is edited (mode 0: back to the list); Return opens the row (again).
   sight()[3] = std::to_string(degrees + 1);
   const navcore::EINGSOND wrong = sight();
-  for (const char* keys : {"<Esc>", "<RClick 40,13>", "<Enter> <F10> <Esc>"}) {
-    SCOPED_TRACE(keys);
+  struct Case {
+    int mode;
+    const char* keys;
+    const char* choices;
+  };
+  const Case cases[] = {
+      {1, "<Dump> <Esc>", " RETURN - correct the sight,  ESC - back to the menu "},
+      {1, "<RClick 40,13>", nullptr},
+      {1, "<Enter> <F10> <Esc>", nullptr},
+      {0, "<F10> <Dump> <Esc>", " RETURN - correct the sight,  ESC - back to the list "},
+      {0, "<F10> <Enter> <F10> <Esc>", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
     sight() = wrong;
-    start(keys);
-    EXPECT_FALSE(rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, 1));
+    start(c.keys);
+    EXPECT_FALSE(rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, c.mode));
     EXPECT_EQ(sight()[3], wrong[3]);
+    if (c.choices != nullptr) {
+      const auto d = dumps();
+      ASSERT_EQ(d.size(), 1u);
+      EXPECT_NE(d[0][13].find(c.choices), std::string::npos) << d[0][13];
+    }
   }
   sight() = wrong;
-  start("<F10> <Esc> <Dump>");
+  start("<F10> <Enter> <Dump>");
   until_keys_run_out([&] { rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, 0); });
   EXPECT_EQ(attr(19, 14), 0x70);  // the editor again
 }

@@ -139,6 +139,25 @@ TEST_F(Navigator, EscInTheCheckOfTheSightsLeavesTheListForTheMenu) {
   EXPECT_EQ(f.real(1, rivaztest::offset::RECBREITE), 54.5);
 }
 
+TEST_F(Navigator, EscInTheCheckOfTheFirstSightsLeavesNoResults) {
+  // The first Ka & Time of a run with a slip in the latitude: Esc at the check goes back to the
+  // menu with the voyage data on the screen; Output is refused, as before any sight.
+  rivaztest::Voyage slip = w;
+  slip.lat_deg = 64;
+  const auto s = sights({0, 4});
+  // Each sight fails as it is typed: Esc at its notice leaves it as typed, back to the list.
+  auto r = run("<Enter> <F10> \"y\" \"K\"\n" + rivaztest::row_keys(s[0]) + "<Esc> <Down> " + rivaztest::row_keys(s[1]) +
+                   "<Esc> <Esc> \"y\" <Esc> <Dump> \"O\" <Dump> <Esc> \"Q\" \"y\"",
+               slip.words());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_NE(dumps[0].row(2).find(" Quit  Input  Ka & Time "), std::string::npos) << dumps[0].screen();
+  EXPECT_NE(dumps[0].screen().find("Latitude      :           64"), std::string::npos) << dumps[0].screen();
+  EXPECT_NE(dumps[1].screen().find(" Output is not possible, because no inputs !"), std::string::npos);
+  // Nothing to store: the file keeps its empty first record as the latest.
+  EXPECT_EQ(rivaztest::DataFile(file("SONNEDAT.DAT")).integer(0, rivaztest::offset::RECLFD), 1);
+}
+
 TEST_F(Navigator, AnErasedLineStaysErasedAcrossInput) {
   const auto s = sights({0, 1, 2, 3, 4});
   // The second line erased, then Input taken without a change: the output at once has four lines.
@@ -157,6 +176,23 @@ TEST_F(Navigator, AnErasedLineStaysErasedAcrossInput) {
   const rivaztest::DataFile f(file("SONNEDAT.DAT"));
   EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 3, 3)), 1.0);
   EXPECT_NEAR(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 2)), v.F[feld::kFixLatitude][0], 1e-9);
+}
+
+TEST_F(Navigator, AnErasedLineOfAStoredRunStaysErasedAcrossInput) {
+  const auto s = sights({0, 1, 2, 3, 4});
+  // The run with the second line erased is stored; the next run loads it, takes Input without a
+  // change and shows the output: four lines still.
+  auto first = run(to_results(s) + "\"E\" <Down> <Enter> \"Q\" \"y\"", w.words());
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  auto r = run("<F10> \"y\" \"I\" <F10> \"y\" \"O\" <Dump> \"Q\" \"y\"");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 1u);
+  navcore::STELVAR v = rivaztest::chain(w, s);
+  v.STNR = 1;
+  v.STLEX = 1;
+  rivaz::STL_TAUSCH(v, v.STLEX);
+  ASSERT_EQ(navcore::ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ), navcore::FixStatus::Ok);
+  expect_results(dumps[0], v);
 }
 
 TEST_F(Navigator, AltXAfterSightsOffersToStoreTheRun) {
@@ -179,7 +215,12 @@ TEST_F(Navigator, AltXAfterSightsOffersToStoreTheRun) {
     const rivaztest::DataFile f(file("SONNEDAT.DAT"));
     EXPECT_EQ(f.integer(1, rivaztest::offset::RECLFD), c.stored ? 1 : 0);
   }
-  // Before any sight nothing is offered.
+  // Nothing is offered in the middle of Ka & Time (the sights of the list are not worked out),
+  // nor before any sight.
+  std::filesystem::remove(dir.file("SONNEDAT.DAT"));
+  auto in_list = run(to_results(s) + "\"K\" <Alt-X> \"y\"", w.words());
+  EXPECT_EQ(in_list.exit_code, 11) << in_list.err;
+  EXPECT_EQ(rivaztest::DataFile(file("SONNEDAT.DAT")).integer(1, rivaztest::offset::RECLFD), 0);
   std::filesystem::remove(dir.file("SONNEDAT.DAT"));
   auto r = run("<Enter> <F10> \"y\" <Alt-X> \"y\"", w.words());
   EXPECT_EQ(r.exit_code, 11) << r.err;
