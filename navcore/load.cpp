@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "navcore/compass.h"
 #include "navcore/datafile.h"
 #include "navcore/layout.h"
 #include "navcore/letters.h"
@@ -23,15 +24,6 @@ constexpr std::size_t kSunLengths[7] = {2, 2, 2, 2, 5, 5, 5};
 std::string cut(std::string s, std::size_t length) {
   if (s.size() > length) s.resize(length);
   return s;
-}
-
-// A compass reading in a field of 5 characters with as many of 2 decimals as fit.
-std::string reading_text(double x) {
-  for (int d = 2; d >= 0; --d) {
-    std::string s = Str(x, 5, d);
-    if (s.size() <= 5) return s;
-  }
-  return cut(Str(x, 5, 0), 5);
 }
 
 }  // namespace
@@ -124,6 +116,9 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
     // 5. The last sight's position, the fix and its error, the lines (for the compass letter
     // too, whose document keeps no sights: the cells come back as they were stored).
     read_sight_results(d, v, ASL, counts.STLEX, ELLIPZ);
+    // The compass cells win over the sight results: the time of the last sight (RECZAHLA[2][5],
+    // which a compass document does not fill) would otherwise overwrite the bearing's time.
+    if (p.document == DocumentKind::kCompass) read_compass_document(d, v);
   }
 
   // 6. A document without lines is a new input.

@@ -36,10 +36,14 @@ namespace navcore {
 //     lines would index past the body table: such a document is reported as damaged
 //     (DataFileDamaged naming DATEINAME) before anything is changed. For the other letters ASL
 //     is only handed back; a value beyond the range of an integer is reported the same way.
-//  2. The compass readings were typed into fields of 5 characters; each comes back in at most
-//     5 characters with as many of 2 decimals as fit (12.34 stays "12.34", 123.45 is "123.5"),
-//     so that a reading is not cut to fewer digits than it was typed with.
+//  2. The compass readings were typed into fields of 5 characters; each comes back as the
+//     shortest text of the stored value that fits the field (navcore::reading_text: 12.34 stays
+//     "12.34", 12.3 is "12.3", 123.45 is "123.5"), so that a reading is not cut to fewer digits
+//     than it was typed with, however often it is reloaded.
 //  3. FALL takes the digit of the stored object number 1..8; any other number leaves it.
+//  4. For the letter K the compass cells are read after the sight results, so that they win
+//     where the two share a cell: the time of the last sight (RECZAHLA[2][5], never filled by a
+//     compass document) would otherwise overwrite the bearing's time F[kBearingTime].
 void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL);
 
 // The voyage mask's time, position, speed and course fields (mask fields 4 to 14) in the text

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "ephemeris/bearing.h"
 #include "ephemeris/compass_bodies.h"
 #include "ephemeris/jupiter.h"
 #include "ephemeris/mars.h"
@@ -16,6 +17,7 @@
 #include "ephemeris/moon.h"
 #include "ephemeris/venus.h"
 #include "navcore/altaz.h"
+#include "navcore/compass.h"
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
 #include "navcore/star.h"
@@ -299,6 +301,7 @@ class Json {
   void number(const char* key, const std::optional<double>& x) {
     if (x) number(key, *x);
   }
+  void boolean(const char* key, bool b) { raw(key, b ? "true" : "false"); }
   void text(const char* key, std::string_view value) {
     std::string q = "\"";
     for (unsigned char c : value) {
@@ -486,6 +489,232 @@ Result altaz(const Words& w, const std::string& /*datadir*/) {
   return r;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The compass check: the true azimuth of the object of a bearing and the compass errors, worked
+// out by the routines of the compass-check program (ephemeris::KP_OBJEKT_RECHNEN,
+// navcore::KP_AUSGABE_RECHNEN) on a state filled as the program fills it.
+
+// The options of the compass command, each with a value (--var V or --var=V).
+constexpr std::string_view kCompassOptions[] = {"--var", "--course", "--speed", "--heading"};
+
+bool is_compass_option(std::string_view word) {
+  for (std::string_view o : kCompassOptions) {
+    if (word == o || (word.size() > o.size() && word.substr(0, o.size()) == o && word[o.size()] == '=')) return true;
+  }
+  return false;
+}
+
+// The ranges of the compass check's readings (those of its input mask) and of the voyage's
+// speed.
+constexpr Range kReading{0, 360, false, false};
+constexpr Range kVariation{-30, 30, false, false};
+constexpr Range kSpeed{0, 35, false, false};
+
+// Two readings "GC,CC".
+std::pair<double, double> read_heading(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) refuse("bad heading '" + text + "': expected GC,CC (gyro and compass course)");
+  return {read_angle(text.substr(0, comma), "gyro course", kReading),
+          read_angle(text.substr(comma + 1), "compass course", kReading)};
+}
+
+Result compass(const Words& words, const std::string& datadir) {
+  const std::string form =
+      "compass BODY DATE TIME LAT LON GYRO MAGNETIC [--var V --course C --speed S --heading GC,CC]";
+  // The options out of the words, with their values.
+  Words w;
+  std::optional<std::string> var, course, speed, heading;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const std::string& word = words[k];
+    if (!is_compass_option(word)) {
+      w.push_back(word);
+      continue;
+    }
+    const std::size_t eq = word.find('=');
+    const std::string name = word.substr(0, eq);
+    std::string value;
+    if (eq != std::string::npos) {
+      value = word.substr(eq + 1);
+    } else if (k + 1 < words.size()) {
+      value = words[++k];
+    } else {
+      refuse("option '" + name + "' wants a value (see stelnav --help)");
+    }
+    std::optional<std::string>& slot = name == "--var"      ? var
+                                       : name == "--course" ? course
+                                       : name == "--speed"  ? speed
+                                                            : heading;
+    if (slot) refuse("option '" + name + "' given twice");
+    slot = value;
+  }
+  if (w.size() != 8) refuse("usage: stelnav " + form);
+
+  // The object: a body's word, landmark:TB, or a star of the catalogue.
+  const std::string body = lower(w[1]);
+  std::optional<navcore::BearingObject> object;
+  double true_bearing = 0;
+  for (const navcore::BearingObject& o : navcore::kBearingObjects) {
+    if (o.kind != navcore::ObjectKind::kStar && o.kind != navcore::ObjectKind::kLandmark && body == o.word) object = o;
+  }
+  if (body.rfind("landmark:", 0) == 0) {
+    object = navcore::bearing_object('8');
+    true_bearing = read_angle(w[1].substr(9), "true bearing of the landmark", kReading);
+  } else if (body == "landmark") {
+    refuse("a landmark wants its true bearing from the chart: landmark:TB");
+  }
+  const Instant i = read_instant(Words(w.begin(), w.begin() + 6), 2, form);
+  const double GB = read_angle(w[6], "gyro bearing", kReading);
+  const double MB = read_angle(w[7], "magnetic bearing", kReading);
+
+  navcore::STELVAR v;
+  v.MENUE = 'K';
+  v.JAHR = i.date.year;
+  v.MONAT = i.date.month;
+  v.TAG = i.date.day;
+  // The position is that of the bearing: the dead reckoning to the bearing time moves it by
+  // nothing.
+  v.ORTSZEIT = i.ut1;
+  v.BG = i.position->first;
+  v.LG = i.position->second;
+  v.VS = speed ? read_angle(*speed, "speed", kSpeed) : 0.0;
+  v.RWK = course ? read_angle(*course, "course", kReading) : 0.0;
+  v.FBK_STR = "Y";  // the correction is worked out; without a speed it is nil
+  feld::at(v.F, feld::kBearingTime) = i.ut1;
+  feld::at(v.F, feld::kGyroBearing) = GB;
+  feld::at(v.F, feld::kVariation) = var ? read_angle(*var, "variation", kVariation) : 0.0;
+  // Without the ship's head the headings are the bearings (the head on the object): the true
+  // course is then the object's true bearing and the compass error that of the magnetic bearing.
+  const auto [GC, CC] = heading ? read_heading(*heading) : std::pair<double, double>{GB, MB};
+  // Both compasses see the object off the bow by the same angle.
+  const double off_bow_gyro = navcore::signed_angle(GB - GC), off_bow_magnetic = navcore::signed_angle(MB - CC);
+  if (std::fabs(off_bow_gyro - off_bow_magnetic) > 1.0) {
+    refuse("the magnetic bearing " + w[7] + " lies " + Str(off_bow_magnetic, 0, 1) +
+           " degrees off the bow by the compass course, the gyro bearing " + Str(off_bow_gyro, 0, 1) +
+           " by the gyro course: more than 1 degree apart");
+  }
+  feld::at(v.F, feld::kGyroCourse) = GC;
+  feld::at(v.F, feld::kCompassCourse) = CC;
+
+  std::string name;
+  if (!object) {
+    const std::string path = catalogue_path(datadir);
+    std::optional<navcore::FoundStar> found;
+    try {
+      found = navcore::find_star(path, platform::cp437(w[1]));
+    } catch (const platform::IoError& e) {
+      throw Failure{e.number(), e.what()};
+    }
+    if (!found) {
+      refuse("unknown object '" + w[1] + "': sun, moon, mars, venus, jupiter, mercury, landmark:TB or a star of " +
+             path);
+    }
+    object = navcore::bearing_object('2');
+    navcore::put_star_values(v, 0, found->record);
+    v.SN[0] = found->record.RECNAME();
+    name = platform::cp437_to_utf8(v.SN[0]);
+  } else {
+    name = std::string(object->name);
+  }
+  if (object->kind == navcore::ObjectKind::kLandmark) feld::at(v.F, feld::kTrueAzimuth) = true_bearing;
+  v.FALL = object->FALL;
+  ephemeris::KP_OBJEKT_RECHNEN(v, v.FALL);
+  navcore::KP_AUSGABE_RECHNEN(v);
+
+  Result r = timed_result("compass", name, i.date, i.ut1, v);
+  r.lat = v.F[feld::kDrLatitude][0];
+  r.lon = v.F[feld::kDrLongitude][0];
+  CompassFigures c;
+  c.landmark = object->kind == navcore::ObjectKind::kLandmark;
+  c.hc = feld::at(v.F, feld::kObjectAltitude);
+  c.zn = feld::at(v.F, feld::kTrueAzimuth);
+  c.gc = GC;
+  c.cc = CC;
+  c.gb = GB;
+  c.mb = MB;
+  c.var = feld::at(v.F, feld::kVariation);
+  c.course = v.RWK;
+  c.speed = v.VS;
+  c.ge = feld::at(v.F, feld::kGyroError);
+  c.sec = feld::at(v.F, feld::kSpeedErrorCorrection);
+  c.aea = feld::at(v.F, feld::kGyroErrorLessSec);
+  c.tcrs = feld::at(v.F, feld::kTrueCourse);
+  c.ce = feld::at(v.F, feld::kCompassError);
+  c.dev = feld::at(v.F, feld::kDeviation);
+  const navcore::ObjectChecks checks = navcore::KP_OBJEKT_PRUEFEN(v, v.FALL);
+  c.out_of_sight = checks.out_of_sight;
+  c.too_high = checks.too_high;
+  c.azimuth_wrong = checks.azimuth_wrong;
+  r.compass = c;
+  return r;
+}
+
+// A figure of the compass check: two decimals and the degree sign, right-aligned in 8 places.
+std::string figure(double x) { return Str(x, 8, 2) + "°"; }
+
+std::string compass_table(const Result& r) {
+  const CompassFigures& c = *r.compass;
+  std::string s = r.body + "  " + date_text(r) + "  " + hh_mm_ss(r.ut1) + " UT1  (compass check)\n";
+  if (!c.landmark) {
+    s += line("GHA", ' ', deg_min(r.gha, true));
+    s += line("Dec", r.dec < 0 ? 'S' : 'N', deg_min(r.dec));
+  }
+  s += line("Lat", *r.lat < 0 ? 'S' : 'N', deg_min(*r.lat));
+  s += line("Lon", *r.lon < 0 ? 'W' : 'E', deg_min(*r.lon));
+  if (!c.landmark) s += line("Hc", ' ', deg_min(c.hc, false, true));
+  s += line(c.landmark ? "TB" : "Zn", ' ', figure(c.zn));
+  s += line("GC", ' ', figure(c.gc));
+  s += line("CC", ' ', figure(c.cc));
+  s += line("GB", ' ', figure(c.gb));
+  s += line("Var", ' ', figure(c.var));
+  s += line("GE", ' ', figure(c.ge));
+  s += line("SEC", ' ', figure(c.sec));
+  s += line("AEA", ' ', figure(c.aea));
+  s += line("TCrs", ' ', figure(c.tcrs));
+  s += line("CE", ' ', figure(c.ce));
+  s += line("Dev", ' ', figure(c.dev));
+  if (c.out_of_sight) s += "The object is out of sight (altitude 1 degree or less): no bearing.\n";
+  if (c.too_high) s += "The object is too high (above 65 degrees): the figures are unreliable.\n";
+  if (c.azimuth_wrong) s += "The gyro bearing is more than 3 degrees from the true azimuth: check the object.\n";
+  return s;
+}
+
+std::string compass_json(const Result& r) {
+  const CompassFigures& c = *r.compass;
+  Json j;
+  j.text("command", r.command);
+  j.text("body", r.body);
+  j.text("date", date_text(r));
+  j.number("ut1", r.ut1);
+  j.number("mjd", r.mjd);
+  j.number("t", r.t);
+  j.number("gryt", r.gryt);
+  if (!c.landmark) {
+    j.number("gha", r.gha);
+    j.number("dec", r.dec);
+  }
+  j.number("lat", r.lat);
+  j.number("lon", r.lon);
+  if (!c.landmark) j.number("hc", c.hc);
+  j.number(c.landmark ? "tb" : "zn", c.zn);
+  j.number("gc", c.gc);
+  j.number("cc", c.cc);
+  j.number("gb", c.gb);
+  j.number("mb", c.mb);
+  j.number("var", c.var);
+  j.number("course", c.course);
+  j.number("speed", c.speed);
+  j.number("ge", c.ge);
+  j.number("sec", c.sec);
+  j.number("aea", c.aea);
+  j.number("tcrs", c.tcrs);
+  j.number("ce", c.ce);
+  j.number("dev", c.dev);
+  j.boolean("out_of_sight", c.out_of_sight);
+  j.boolean("too_high", c.too_high);
+  j.boolean("azimuth_wrong", c.azimuth_wrong);
+  return j.str();
+}
+
 struct Command {
   const char* word;
   Result (*run)(const Words&, const std::string& datadir);
@@ -506,6 +735,8 @@ std::string usage() {
          "  stelnav planet mars|venus|jupiter|mercury DATE TIME [LAT LON]\n"
          "  stelnav compass-body moon|venus|mars DATE TIME [LAT LON]\n"
          "  stelnav altaz GHA DEC LAT LON\n"
+         "  stelnav compass BODY DATE TIME LAT LON GYRO MAGNETIC\n"
+         "                  [--var V --course C --speed S --heading GC,CC]\n"
          "\n"
          "  NAME      a star of the catalogue OPTSTERN.DAT (current directory, else the\n"
          "            installed one), in capitals or not\n"
@@ -516,6 +747,16 @@ std::string usage() {
          "\n"
          "compass-body gives the compass check's short computations of the Moon, Venus and Mars.\n"
          "HP and SD are in minutes of arc.\n"
+         "\n"
+         "compass works out a compass check as the compass-check program does: the true azimuth\n"
+         "Zn of the object at the time and position of the bearing, and from the gyro bearing GYRO\n"
+         "and the magnetic bearing MAGNETIC the gyro error GE, the gyro's speed-error correction SEC\n"
+         "(from --speed in knots and the true --course; none without a speed), AEA = GE - SEC, the\n"
+         "true course TCrs, the compass error CE and the deviation Dev (less the variation --var,\n"
+         "east positive). BODY is sun, moon, mars, venus, jupiter, mercury, a star's name, or\n"
+         "landmark:TB with the landmark's true bearing TB from the chart. --heading gives the gyro\n"
+         "and compass courses at the bearing; without it the ship's head is taken as on the\n"
+         "object. Errors are signed, -180 < error <= 180; courses and bearings 0..360.\n"
          "\n"
          "Options:\n"
          "  --json     one JSON object: mjd, t (mjd - 51544.5), gryt (GHA of Aries), gha, dec,\n"
@@ -549,11 +790,15 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
   bool as_json = false;
   Words w;
   try {
-    for (const std::string& word : words) {
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      const std::string& word = words[k];
       if (word == "--help") return answer(out, err, usage());
       if (word == "--version") return answer(out, err, std::string("stelnav ") + STELNAV_VERSION + "\n");
       if (word == "--json") {
         as_json = true;
+      } else if (is_compass_option(word)) {  // the compass command's, with its value
+        w.push_back(word);
+        if (word.find('=') == std::string::npos && k + 1 < words.size()) w.push_back(words[++k]);
       } else if (word.size() > 1 && word[0] == '-' && word[1] == '-') {
         refuse("unknown option '" + word + "' (see stelnav --help)");
       } else {
@@ -561,13 +806,19 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
       }
     }
     if (w.empty()) refuse("no command (see stelnav --help)");
+    if (w[0] != "compass") {
+      for (const std::string& word : w) {
+        if (is_compass_option(word)) refuse("option '" + word + "' belongs to the command compass");
+      }
+    }
     const Command commands[] = {
-        {"sun", sun},     {"star", star}, {"moon", moon}, {"planet", planet}, {"compass-body", compass_body},
-        {"altaz", altaz},
+        {"sun", sun},     {"star", star},       {"moon", moon}, {"planet", planet}, {"compass-body", compass_body},
+        {"altaz", altaz}, {"compass", compass},
     };
     for (const Command& c : commands) {
       if (w[0] == c.word) {
         const Result r = c.run(w, datadir);
+        if (r.compass) return answer(out, err, as_json ? compass_json(r) : compass_table(r));
         return answer(out, err, as_json ? json(r) : table(r));
       }
     }

@@ -16,9 +16,21 @@ namespace almanac {
 // running program belongs to, else of the configured prefix (platform::shipped_data_dir).
 std::string installed_data_dir();
 
+// The compass check's figures (the command compass), degrees: the object's altitude and true
+// azimuth (a landmark's true bearing), the readings, the voyage's course and speed (knots), the
+// compass errors, and the checks the compass-check program makes of the object.
+struct CompassFigures {
+  bool landmark = false;
+  double hc = 0, zn = 0;                           // altitude and Zn (TB)
+  double gc = 0, cc = 0, gb = 0, mb = 0, var = 0;  // gyro and compass course, gyro and magnetic bearing, variation
+  double course = 0, speed = 0;                    // the voyage's true course and speed
+  double ge = 0, sec = 0, aea = 0, tcrs = 0, ce = 0, dev = 0;
+  bool out_of_sight = false, too_high = false, azimuth_wrong = false;
+};
+
 // What one command computed. Angles in decimal degrees, hp and sd in minutes of arc.
 struct Result {
-  std::string command;  // "sun", "star", "moon", "planet", "compass-body", "altaz"
+  std::string command;  // "sun", "star", "moon", "planet", "compass-body", "altaz", "compass"
   std::string body;     // "Sun", "Moon", "Mars", a star's catalogue name (UTF-8); "" for altaz
   bool timed = false;   // a date and time were given (every command but altaz)
   int year = 0, month = 0, day = 0;
@@ -32,6 +44,7 @@ struct Result {
   std::optional<double> hp, sd;            // Moon and planets, minutes of arc
   std::optional<double> mer_pass;          // sun: local mean time of the meridian passage, hours
   std::optional<double> lat, lon, hc, zn;  // observer (east positive), altitude, true azimuth
+  std::optional<CompassFigures> compass;   // the command compass
 };
 
 // Runs one command line: `words` are the arguments after the program's name. The result goes to

@@ -247,6 +247,28 @@ TEST(Load, CompassDocumentBringsBackTheReadingsAndTheObject) {
   }
 }
 
+// A compass document keeps no sights: the cells the sight results share with it (the time of
+// the last sight, RECZAHLA[2][5], which it never fills) must not overwrite its bearing's time,
+// and each reading comes back as the shortest text of the stored value, reload after reload.
+TEST(Load, CompassDocumentKeepsTheBearingTimeAndTheReadingsAsTyped) {
+  EINGABE d = voyage_document();
+  d.set_RECZAHLE(0, 0, 12.3);   // gyro course
+  d.set_RECZAHLE(0, 1, 100);    // gyro bearing
+  d.set_RECZAHLE(0, 2, 7.05);   // compass course
+  d.set_RECZAHLE(0, 3, -2);     // variation
+  d.set_RECZAHLE(0, 4, 14.9);   // the bearing's time
+  d.set_RECZAHLA(0, 0, 101.5);  // Zn
+  d.set_RECZAHLA(1, 0, 0.75);   // SEC
+  d.set_RECZAHLA(1, 1, 1);
+  const Loaded r = load('K', d);
+  EXPECT_NEAR(feld::at(r.v.F, feld::kBearingTime), 14.9, 1e-9);
+  EXPECT_EQ(feld::at(r.v.F, feld::kTrueAzimuth), 101.5);
+  EXPECT_EQ(feld::at(r.v.F, feld::kSpeedErrorCorrection), 0.75);
+  const navcore::KPDATEN want = {"12.3", "7.05", "100", "-2"};
+  EXPECT_EQ(r.v.EINGABEKPDATEN, want);
+  EXPECT_EQ(r.v.FALL, '1');
+}
+
 TEST(Load, PlannerDocumentsOnlyHandBackTheCount) {
   EINGABE d = voyage_document();
   d.set_RECZAHLA(3, 2, 245.4);  // the planner keeps an azimuth in this cell

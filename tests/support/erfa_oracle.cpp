@@ -91,6 +91,26 @@ Place erfa_planet(int np, double radius_km, double mjd_ut1) {
   return place_of(geo, mjd_ut1, radius_km);
 }
 
+Place erfa_star(double ra_h, double dec_deg, double pmra_mas, double pmdec_mas, double mjd_ut1) {
+  eraASTROM astrom{};
+  double eo = 0;
+  eraApci13(ERFA_DJM0, mjd_tt(mjd_ut1), &astrom, &eo);
+  const double dec = dec_deg * kD2R;
+  double ri = 0, di = 0;
+  eraAtciq(ra_h * 15.0 * kD2R, dec, pmra_mas / std::cos(dec) * ERFA_DMAS2R, pmdec_mas * ERFA_DMAS2R, 0.0, 0.0, &astrom,
+           &ri, &di);
+  Place out{};
+  out.gha = eraAnp(eraEra00(ERFA_DJM0, mjd_ut1) - ri) * ERFA_DR2D;
+  out.dec = di * ERFA_DR2D;
+  return out;
+}
+
+Horizon horizon_of(double gha, double dec, double latitude, double longitude) {
+  double az = 0, el = 0;
+  eraHd2ae(eraAnp((gha + longitude) * kD2R), dec * kD2R, latitude * kD2R, &az, &el);
+  return {el * ERFA_DR2D, az * ERFA_DR2D};
+}
+
 double erfa_gmst(double mjd_ut1) {
   double tt1 = 0, tt2 = 0;
   tt_of_ut1(mjd_ut1, tt1, tt2);

@@ -61,6 +61,21 @@ Place erfa_moon(double mjd_ut1);
 // aberration.
 Place erfa_planet(int np, double radius_km, double mjd_ut1);
 
+// A star of a catalogue at J2000.0 (right ascension in hours, declination in degrees, proper
+// motions in milliarcseconds a year, that in right ascension as mu_alpha cos(dec)): its apparent
+// place of the instant (eraApci13 + eraAtciq: proper motion, light deflection, annual aberration,
+// bias-precession-nutation), its Greenwich hour angle from the Earth rotation angle. hp and sd are 0.
+Place erfa_star(double ra_h, double dec_deg, double pmra_mas, double pmdec_mas, double mjd_ut1);
+
+// The geocentric altitude and true azimuth (degrees, from north through east) of a body of the
+// Greenwich hour angle and declination given, for an observer at latitude and longitude (east
+// positive), without refraction (eraHd2ae).
+struct Horizon {
+  double altitude;
+  double azimuth;
+};
+Horizon horizon_of(double gha, double dec, double latitude, double longitude);
+
 // Greenwich mean (IAU 2006) and apparent (IAU 2006/2000A) sidereal time, degrees, 0..360.
 double erfa_gmst(double mjd_ut1);
 double erfa_gast(double mjd_ut1);
