@@ -140,6 +140,9 @@ void MouseDriver::mouse_event(const MouseEvent& event) {
     case MouseEvent::Kind::Press:
       if (index < 0) break;
       held_ |= event.button;
+      // Seen down at the next reading even when the release comes before it (a quick click
+      // whose press and release arrive together).
+      latched_ |= event.button;
       ++press_count_[index];
       press_x_[index] = x_;
       press_y_[index] = y_;

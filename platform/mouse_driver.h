@@ -3,7 +3,8 @@
 //
 // Coordinates are driver units: on the text screen 640 x 200 (8 units per cell), on the graphics
 // screen 640 x 480 (one unit per pixel). The driver keeps the pointer inside its range, latches a
-// quick click so that one reading sees the button down and the next sees it up, and counts
+// quick click (and a press released before the next reading) so that one reading sees the
+// button down and the next sees it up, and counts
 // presses per button for function 5. Without a mouse (the backend has none, or --no-mouse) the
 // reset reports no driver, and every other function does nothing and reports position 0,0 with
 // no button.

@@ -116,6 +116,14 @@ TEST_F(MouseDriverTest, PressAndReleaseKeepTheHeldState) {
   EXPECT_EQ(read().buttons, 0);
 }
 
+TEST_F(MouseDriverTest, APressReleasedBeforeTheNextReadingIsSeenDownOnce) {
+  reset();
+  backend.send({Kind::Press, 16, 16, platform::kMouseLeft});
+  backend.send({Kind::Release, 16, 16, platform::kMouseLeft});
+  EXPECT_EQ(read().buttons, 1);
+  EXPECT_EQ(read().buttons, 0);
+}
+
 TEST_F(MouseDriverTest, PressCountsPerButton) {
   reset();
   backend.send({Kind::Click, 10, 20, platform::kMouseLeft});
