@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "navcore/datafile.h"
+#include "navcore/layout.h"
 #include "rivaz/reduction.h"
 #include "tests/rivaz/program/data_file.h"
 #include "tests/rivaz/program/documents.h"
@@ -193,6 +195,24 @@ TEST_F(Navigator, AnErasedLineOfAStoredRunStaysErasedAcrossInput) {
   rivaz::STL_TAUSCH(v, v.STLEX);
   ASSERT_EQ(navcore::ZUFAELLIGER_FEHLER_RECHNEN(v, v.ASL, v.STLEX, v.ELIPZ), navcore::FixStatus::Ok);
   expect_results(dumps[0], v);
+}
+
+TEST_F(Navigator, AStoredRunWithoutAFixIsShownAsNoFixAndNotPlotted) {
+  // Parallel lines (the same sight twice) stored; the next run loads the document: the plot and
+  // the print-out are refused at once, as in the run that stored it.
+  const auto one = sights({2});
+  auto first = run(to_results({one[0], one[0]}) + "<Esc> \"Q\" \"y\"", w.words());
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_FALSE(navcore::sight_document_has_fix(navcore::read_document(dir.file("SONNEDAT.DAT"), 1)));
+  auto r = run("<F10> \"y\" \"G\" <Dump> <Esc> \"P\" <Dump> <Esc> \"Q\" \"y\"");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 2u);
+  for (const auto& d : dumps) {
+    EXPECT_FALSE(d.graphics());
+    EXPECT_NE(d.screen().find(" Fix is not possible, the lines of position are parallel !"), std::string::npos)
+        << d.screen();
+  }
+  EXPECT_FALSE(exists("printer.prn"));
 }
 
 TEST_F(Navigator, AltXAfterSightsOffersToStoreTheRun) {
