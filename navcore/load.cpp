@@ -28,7 +28,10 @@ std::string cut(std::string s, std::size_t length) {
 
 }  // namespace
 
-void put_voyage_fields(EINGDSTYP& m, double time, double B, double L, double speed, double course) {
+void put_voyage_fields(EINGDSTYP& m, double time, double latitude, double longitude, double speed, double course) {
+  // Minutes that round to 60.00 in their field are the next degree.
+  const double B = to_hundredth_minute(latitude);
+  const double L = to_hundredth_minute(longitude);
   const HMS zeit = split_time(time);
   m[3] = Str(zeit.h, 2, 0);
   m[4] = Str(zeit.m, 2, 0);

@@ -50,6 +50,8 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL);
 // forms of a loaded document: hour, minute, second of the split time (width 2 each); latitude
 // degrees (2) and minutes (5.2) and its letter; longitude degrees (3) and minutes (5.2) and its
 // letter; speed (2.1) and course (3.1). The command-line prefill uses the same forms.
+// Latitude and longitude are first rounded to the 0.01' the fields show (to_hundredth_minute), so
+// that minutes which would show as 60.00 carry into the degrees.
 void put_voyage_fields(EINGDSTYP& mask, double time, double latitude, double longitude, double speed, double course);
 
 }  // namespace navcore

@@ -6,7 +6,7 @@
 #include "navcore/pascal.h"
 #include "results/sun.h"
 #include "rivaz/computation.h"
-#include "uikit/list.h"
+#include "uikit/lists.h"
 #include "uikit/mnuleist.h"
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
@@ -49,11 +49,10 @@ constexpr std::string_view kCheckChoices = " RETURN - correct the sight,  ESC - 
 // Fields of a sight row (1-based, mask order).
 enum Field { kHour = 1, kMinute, kSecond, kDegrees, kMinutes, kWater, kAir };
 
-// The events of the two lists. Keys count by their character alone, as the classic list does:
-// the scan codes of Down (80), Up (72) and F10 (68) are the letters P, H and D.
-constexpr int kDown = 80;
-constexpr int kUp = 72;
-constexpr int kMenuKey = 68;
+// The events of the two lists (uikit/lists.h).
+constexpr int kDown = uikit::kListDown;
+constexpr int kUp = uikit::kListUp;
+constexpr int kMenuKey = uikit::kListMenuKey;
 constexpr int kCtrlC = 3;
 constexpr int kNothing = uikit::kListNothing;
 

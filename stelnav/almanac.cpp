@@ -15,12 +15,15 @@
 #include "ephemeris/mars.h"
 #include "ephemeris/mercury.h"
 #include "ephemeris/moon.h"
+#include "ephemeris/planner_bodies.h"
 #include "ephemeris/venus.h"
 #include "navcore/altaz.h"
 #include "navcore/compass.h"
 #include "navcore/funktion.h"
+#include "navcore/params.h"
 #include "navcore/pascal.h"
 #include "navcore/star.h"
+#include "navcore/star_choice.h"
 #include "navcore/stelvar.h"
 #include "navcore/sun.h"
 #include "navcore/writers.h"
@@ -318,7 +321,31 @@ class Json {
     }
     raw(key, q + "\"");
   }
-  std::string str() const { return "{" + body_ + "}\n"; }
+  void null(const char* key) { raw(key, "null"); }
+  // A number, or null when there is none.
+  void number_or_null(const char* key, const std::optional<double>& x) {
+    if (x) {
+      number(key, *x);
+    } else {
+      null(key);
+    }
+  }
+  void text_or_null(const char* key, const std::optional<std::string>& value) {
+    if (value) {
+      text(key, *value);
+    } else {
+      null(key);
+    }
+  }
+  void object(const char* key, const Json& j) { raw(key, j.value()); }
+  void array(const char* key, const std::vector<Json>& items) {
+    std::string a = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) a += (i ? ", " : "") + items[i].value();
+    raw(key, a + "]");
+  }
+  // The object as a value; str() as the whole output, with its line end.
+  std::string value() const { return "{" + body_ + "}"; }
+  std::string str() const { return value() + "\n"; }
 
  private:
   void raw(const char* key, const std::string& value) {
@@ -487,6 +514,289 @@ Result altaz(const Words& w, const std::string& /*datadir*/) {
   v.F[feld::kDeclination][0] = r.dec;
   observe(v, r, lat, lon);
   return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The twilight plan.
+
+// The options of the plan command, each with its value: --speed V, --course C (as the compass
+// command's), --height H, --at T, in the form "--name value" or "--name=value".
+constexpr std::string_view kPlanOptions[] = {"--speed", "--course", "--height", "--at"};
+
+bool is_plan_option(std::string_view word) {
+  for (std::string_view o : kPlanOptions) {
+    if (word == o || (word.size() > o.size() && word.substr(0, o.size()) == o && word[o.size()] == '=')) return true;
+  }
+  return false;
+}
+
+constexpr Range kSpeedRange{0, 35, false, false};
+constexpr Range kCourse{0, 360, false, false};
+constexpr Range kHeight{1, 35, false, false};
+constexpr Range kPlanLatitude{-90, 90, true, true};
+
+// A voyage value within the voyage mask's range.
+double read_value(const std::string& text, const char* what, const Range& r, const char* unit) {
+  double x = 0;
+  if (!read_number(text, x)) refuse(std::string("bad ") + what + " '" + text + "': expected a number of " + unit);
+  if (x < r.lo || x > r.hi) {
+    refuse(std::string(what) + " '" + text + "' out of range: " + Str(static_cast<long long>(r.lo)) + ".." +
+           Str(static_cast<long long>(r.hi)) + " " + unit);
+  }
+  return x;
+}
+
+// The height of eye of the configuration file snv_conf.dat in the current directory (10 m
+// without one), as the programs take it into the voyage mask.
+double configured_height() {
+  std::string fbk, height_text;
+  navcore::FBTYP fb = navcore::kDayColours;
+  try {
+    navcore::SNV_CONFIG(fbk, height_text, fb);
+  } catch (const platform::IoError& e) {
+    throw Failure{e.number(), e.what()};
+  }
+  double h = 0;
+  if (!read_number(height_text, h) || h < kHeight.lo || h > kHeight.hi) {
+    refuse("snv_conf.dat gives the height of eye '" + height_text + "', not 1..35 m: give --height");
+  }
+  return h;
+}
+
+// The catalogue's 50 records.
+std::array<navcore::ZIREV, navcore::kStarCount> read_stars(const std::string& datadir) {
+  const std::string path = catalogue_path(datadir);
+  try {
+    return navcore::read_catalogue(path);
+  } catch (const platform::IoError& e) {
+    throw Failure{e.number(), e.what()};
+  }
+}
+
+struct PlanRun {
+  navcore::Twilight tw = navcore::Twilight::kEvening;
+  navcore::STELVAR v;
+  navcore::WindowPass w;
+};
+
+PlanRun run_plan(const Words& words, const std::string& datadir) {
+  const std::string form = "plan morning|evening DATE TIME LAT LON [--speed V] [--course C] [--height H] [--at TIME]";
+  // The options out of the words, with their values.
+  Words w;
+  std::vector<std::pair<std::string, std::string>> options;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const std::string& word = words[k];
+    if (!is_plan_option(word)) {
+      w.push_back(word);
+      continue;
+    }
+    const std::size_t eq = word.find('=');
+    const std::string name = word.substr(0, eq);
+    if (eq != std::string::npos) {
+      options.emplace_back(name, word.substr(eq + 1));
+    } else if (k + 1 < words.size()) {
+      options.emplace_back(name, words[++k]);
+    } else {
+      refuse("option " + name + " needs a value (see stelnav --help)");
+    }
+  }
+  if (w.size() != 6) refuse("usage: stelnav " + form);
+  PlanRun p;
+  const std::string which = lower(w[1]);
+  if (which != "morning" && which != "evening") refuse("bad twilight '" + w[1] + "': morning or evening");
+  const char letter = which == "morning" ? 'M' : 'A';
+  p.tw = navcore::program_letter(letter).twilight;
+  const Date d = read_date(w[2]);
+  navcore::STELVAR& v = p.v;
+  v.MENUE = letter;
+  v.JAHR = d.year;
+  v.MONAT = d.month;
+  v.TAG = d.day;
+  v.ORTSZEIT = read_time(w[3]);
+  v.BG = read_angle(w[4], "latitude", kPlanLatitude);
+  v.LG = read_angle(w[5], "longitude", kLongitude);
+  v.NBG = v.BG < 0 ? 'S' : 'N';
+  v.NLG = v.LG < 0 ? 'W' : 'E';
+  bool height_given = false;
+  std::optional<double> typed;
+  for (const auto& [name, value] : options) {
+    if (name == "--speed") v.VS = read_value(value, "speed", kSpeedRange, "kn");
+    if (name == "--course") v.RWK = read_value(value, "course", kCourse, "degrees");
+    if (name == "--height") {
+      v.AH = read_value(value, "height of eye", kHeight, "m");
+      height_given = true;
+    }
+    if (name == "--at") typed = read_time(value);
+  }
+  if (!height_given) v.AH = configured_height();
+  const auto stars = read_stars(datadir);
+  p.w = plan_observation(v, p.tw, stars, typed);
+  return p;
+}
+
+std::string hemisphere_angle(double x, char positive, char negative) {
+  return std::string(1, x < 0 ? negative : positive) + " " + deg_min(x);
+}
+
+std::string zn_text(double zn) {
+  long long tenths = Round(zn * 10.0);
+  if (tenths >= 3600) tenths -= 3600;
+  return Pad(Str(tenths / 10) + "." + Str(tenths % 10), 5) + "°";
+}
+
+std::string day_text(const navcore::Day& d) {
+  return Str(static_cast<long long>(d.J)) + "-" + two_digits(static_cast<int>(d.M)) + "-" +
+         two_digits(static_cast<int>(d.T));
+}
+
+// The window's limit k (kEarliestUt or kLatestUt) with its zone time, or that it does not exist.
+std::optional<double> limit(const PlanRun& p, int k) {
+  const bool missing = k == navcore::kEarliestUt ? p.w.earliest_missing(p.tw) : p.w.latest_missing(p.tw);
+  if (missing) return std::nullopt;
+  return p.w.shown[static_cast<std::size_t>(k)].time;
+}
+
+std::string no_window_text(const navcore::WindowPass& w) {
+  return w.misses6 == navcore::SunMisses::kStaysBelow
+             ? "no twilight: the sun stays more than 6° below the horizon all day"
+             : "no twilight: the sun does not get 6° below the horizon";
+}
+
+std::string plan_table(const PlanRun& p) {
+  const navcore::STELVAR& v = p.v;
+  std::string s = std::string(p.tw == navcore::Twilight::kMorning ? "Morning" : "Evening") + " twilight  " +
+                  Str(static_cast<long long>(v.JAHR)) + "-" + two_digits(static_cast<int>(v.MONAT)) + "-" +
+                  two_digits(static_cast<int>(v.TAG)) + "\n";
+  s += line("DR", ' ',
+            hemisphere_angle(v.BG, 'N', 'S') + "  " + hemisphere_angle(v.LG, 'E', 'W') + "  at " +
+                hh_mm_ss(v.ORTSZEIT) + " UT1, " + Str(v.VS, 0, 1) + " kn, course " + Str(v.RWK, 0, 1) +
+                "°, height of eye " + Str(v.AH, 0, 1) + " m");
+  if (!p.w.possible()) return s + no_window_text(p.w) + "\n";
+  const std::string zone = (p.w.zone < 0 ? " - " : " + ") + Str(static_cast<long long>(std::fabs(p.w.zone))) + " h";
+  for (int k : {navcore::kEarliestUt, navcore::kLatestUt}) {
+    const char* label = k == navcore::kEarliestUt ? "Earliest" : "Latest";
+    const std::optional<double> ut = limit(p, k);
+    if (!ut) {
+      s += line(label, ' ', "not possible: the sun does not get 12° below the horizon");
+      continue;
+    }
+    s += line(label, ' ',
+              hh_mm_ss(*ut) + " UT1   " + hh_mm_ss(p.w.shown[static_cast<std::size_t>(k + 1)].time) +
+                  " zone time (UT1" + zone + ")");
+  }
+  const navcore::ShownTime obs = navcore::observation_time_shown(v);
+  s += line("Observe", ' ',
+            day_text(obs.day) + "  " + hh_mm_ss(obs.time) + " UT1  at " +
+                hemisphere_angle(v.F[feld::kDrLatitude][0], 'N', 'S') + "  " +
+                hemisphere_angle(v.F[feld::kDrLongitude][0], 'E', 'W'));
+  s += "\nSector      Star              Zn       ehs     (* recommended)\n";
+  for (int k = 0; k < navcore::kSectors; ++k) {
+    const auto c = static_cast<std::size_t>(k);
+    const std::string sector = "  " + Str(k + 1) + "  " + Pad(Str(45 * k), 3) + "-" + Pad(Str(45 * k + 45), 3);
+    if (v.NR1[c] < 0) {
+      s += sector + "    no star\n";
+      continue;
+    }
+    const std::string& chosen = v.SN[c + 1];
+    bool marked = false;
+    for (int i = 0; i <= v.NR1[c]; ++i) {
+      const auto n = static_cast<std::size_t>(i);
+      const std::string name = platform::cp437_to_utf8(v.STN[c][n]);
+      const bool recommended =
+          !marked && v.STN[c][n] == chosen && v.STD[navcore::kCandidateAzimuth][c][n] == v.F[feld::kStarAzimuth][c];
+      marked = marked || recommended;
+      std::string row = (i == 0 ? sector : std::string(sector.size(), ' ')) + (recommended ? "  * " : "    ");
+      std::string padded = name;
+      if (padded.size() < 16) padded.resize(16, ' ');
+      row += padded + " " + zn_text(v.STD[navcore::kCandidateAzimuth][c][n]) + "  " +
+             deg_min(v.STD[navcore::kCandidateEhs][c][n]) + "\n";
+      s += row;
+    }
+  }
+  s += "\nMoon and planets\n";
+  for (const ephemeris::PlannerBody& b : ephemeris::kPlannerBodies) {
+    const auto n = static_cast<std::size_t>(b.slot);
+    const double ehs = v.F[feld::kBodyEhs][n];
+    std::string name(b.english);
+    name.resize(10, ' ');
+    s += "  " + name +
+         (ephemeris::body_visible(ehs) ? "Zn " + zn_text(v.F[feld::kBodyAzimuth][n]) + "  ehs " + deg_min(ehs)
+                                       : std::string("not visible")) +
+         "\n";
+  }
+  return s;
+}
+
+std::string plan_json(const PlanRun& p) {
+  const navcore::STELVAR& v = p.v;
+  Json window;
+  Json root;
+  if (!p.w.possible()) {
+    for (const char* key : {"earliest_ut1", "latest_ut1"}) window.null(key);
+    window.number("zone", p.w.zone);
+    for (const char* key : {"earliest_zone_time", "latest_zone_time"}) window.null(key);
+    root.object("window", window);
+    root.null("observation");
+    root.array("sectors", {});
+    root.array("bodies", {});
+    root.text("notice", no_window_text(p.w));
+    return root.str();
+  }
+  const auto zone_time = [&](int k) -> std::optional<double> {
+    if (!limit(p, k)) return std::nullopt;
+    return p.w.shown[static_cast<std::size_t>(k + 1)].time;
+  };
+  window.number_or_null("earliest_ut1", limit(p, navcore::kEarliestUt));
+  window.number_or_null("latest_ut1", limit(p, navcore::kLatestUt));
+  window.number("zone", p.w.zone);
+  window.number_or_null("earliest_zone_time", zone_time(navcore::kEarliestUt));
+  window.number_or_null("latest_zone_time", zone_time(navcore::kLatestUt));
+  root.object("window", window);
+
+  const navcore::ShownTime obs = navcore::observation_time_shown(v);
+  Json observation;
+  observation.text("date", day_text(obs.day));
+  observation.number("ut1", obs.time);
+  observation.number("lat", v.F[feld::kDrLatitude][0]);
+  observation.number("lon", v.F[feld::kDrLongitude][0]);
+  root.object("observation", observation);
+
+  std::vector<Json> sectors;
+  for (int k = 0; k < navcore::kSectors; ++k) {
+    const auto c = static_cast<std::size_t>(k);
+    Json sector;
+    sector.number("sector", k + 1);
+    const bool chosen = v.SN[c + 1] != " " && v.NR1[c] >= 0;
+    sector.text_or_null("star",
+                        chosen ? std::optional<std::string>(platform::cp437_to_utf8(v.SN[c + 1])) : std::nullopt);
+    sector.number_or_null("zn", chosen ? std::optional<double>(v.F[feld::kStarAzimuth][c]) : std::nullopt);
+    sector.number_or_null("ehs", chosen ? std::optional<double>(v.F[feld::kStarEhs][c]) : std::nullopt);
+    std::vector<Json> candidates;
+    for (int i = 0; i <= v.NR1[c]; ++i) {
+      const auto n = static_cast<std::size_t>(i);
+      Json candidate;
+      candidate.text("name", platform::cp437_to_utf8(v.STN[c][n]));
+      candidate.number("zn", v.STD[navcore::kCandidateAzimuth][c][n]);
+      candidate.number("ehs", v.STD[navcore::kCandidateEhs][c][n]);
+      candidates.push_back(candidate);
+    }
+    sector.array("candidates", candidates);
+    sectors.push_back(sector);
+  }
+  root.array("sectors", sectors);
+
+  std::vector<Json> bodies;
+  for (const ephemeris::PlannerBody& b : ephemeris::kPlannerBodies) {
+    const auto n = static_cast<std::size_t>(b.slot);
+    Json body;
+    body.text("name", b.english);
+    body.boolean("visible", ephemeris::body_visible(v.F[feld::kBodyEhs][n]));
+    body.number("ehs", v.F[feld::kBodyEhs][n]);
+    body.number("zn", v.F[feld::kBodyAzimuth][n]);
+    bodies.push_back(body);
+  }
+  root.array("bodies", bodies);
+  return root.str();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -724,6 +1034,17 @@ struct Command {
 
 std::string installed_data_dir() { return platform::shipped_data_dir().string(); }
 
+navcore::WindowPass plan_observation(navcore::STELVAR& v, navcore::Twilight tw, std::span<const navcore::ZIREV> stars,
+                                     std::optional<double> typed) {
+  navcore::RESET_STERN(v);
+  navcore::WindowPass w = navcore::twilight_window(v, tw);
+  if (!w.possible()) return w;
+  if (typed) navcore::set_observation_time(v, navcore::typed_observation_time(w, tw, *typed));
+  navcore::scan_catalogue(v, stars);
+  for (const ephemeris::PlannerBody& b : ephemeris::kPlannerBodies) ephemeris::compute_body(v, b.slot);
+  return w;
+}
+
 std::string usage() {
   return "Usage: stelnav [--json] COMMAND ARGUMENTS\n"
          "The navigator's almanac: Greenwich hour angle (GHA) and declination of a body for a\n"
@@ -735,6 +1056,8 @@ std::string usage() {
          "  stelnav planet mars|venus|jupiter|mercury DATE TIME [LAT LON]\n"
          "  stelnav compass-body moon|venus|mars DATE TIME [LAT LON]\n"
          "  stelnav altaz GHA DEC LAT LON\n"
+         "  stelnav plan morning|evening DATE TIME LAT LON [--speed V] [--course C]\n"
+         "               [--height H] [--at TIME]\n"
          "  stelnav compass BODY DATE TIME LAT LON GYRO MAGNETIC\n"
          "                  [--var V --course C --speed S --heading GC,CC]\n"
          "\n"
@@ -746,6 +1069,13 @@ std::string usage() {
          "  LAT LON   decimal degrees, north and east positive\n"
          "\n"
          "compass-body gives the compass check's short computations of the Moon, Venus and Mars.\n"
+         "plan prepares the morning or evening star sights as the twilight planner does: the window\n"
+         "between the sun 12 and 6 degrees below the horizon (UT1 and zone time), the observation at\n"
+         "its earliest time (or at --at TIME, on the window's day) from the position reckoned there,\n"
+         "the brightest star with an expected sextant altitude (ehs) of 10..70 degrees in each sector\n"
+         "of 45 degrees with the other candidates, and the Moon and the planets. TIME is the UT1 of\n"
+         "the position; V the speed in knots (0..35, default 0), C the course (0..360, default 0), H\n"
+         "the height of eye in metres (1..35, default that of snv_conf.dat, else 10).\n"
          "HP and SD are in minutes of arc.\n"
          "\n"
          "compass works out a compass check as the compass-check program does: the true azimuth\n"
@@ -761,7 +1091,8 @@ std::string usage() {
          "Options:\n"
          "  --json     one JSON object: mjd, t (mjd - 51544.5), gryt (GHA of Aries), gha, dec,\n"
          "             and where they exist sha, mag, hp, sd, mer_pass, lat, lon, hc, zn\n"
-         "             (degrees; hp and sd in minutes of arc; ut1 and mer_pass in hours)\n"
+         "             (degrees; hp and sd in minutes of arc; ut1 and mer_pass in hours);\n"
+         "             for plan: window, observation, sectors and bodies (see the README)\n"
          "  --help     this text\n"
          "  --version  the program's name and version\n"
          "\n"
@@ -796,7 +1127,7 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
       if (word == "--version") return answer(out, err, std::string("stelnav ") + STELNAV_VERSION + "\n");
       if (word == "--json") {
         as_json = true;
-      } else if (is_compass_option(word)) {  // the compass command's, with its value
+      } else if (is_compass_option(word) || is_plan_option(word)) {  // a command's own, with its value
         w.push_back(word);
         if (word.find('=') == std::string::npos && k + 1 < words.size()) w.push_back(words[++k]);
       } else if (word.size() > 1 && word[0] == '-' && word[1] == '-') {
@@ -806,9 +1137,18 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
       }
     }
     if (w.empty()) refuse("no command (see stelnav --help)");
+    if (w[0] == "plan") {
+      const PlanRun p = run_plan(w, datadir);
+      return answer(out, err, as_json ? plan_json(p) : plan_table(p));
+    }
     if (w[0] != "compass") {
       for (const std::string& word : w) {
-        if (is_compass_option(word)) refuse("option '" + word + "' belongs to the command compass");
+        if (is_plan_option(word) && !is_compass_option(word))
+          refuse("option '" + word + "' belongs to the command plan");
+        if (is_compass_option(word) && !is_plan_option(word)) {
+          refuse("option '" + word + "' belongs to the command compass");
+        }
+        if (is_compass_option(word)) refuse("option '" + word + "' belongs to the commands compass and plan");
       }
     }
     const Command commands[] = {

@@ -7,8 +7,14 @@
 
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "navcore/document.h"
+#include "navcore/letters.h"
+#include "navcore/stelvar.h"
+#include "navcore/twilight.h"
 
 namespace almanac {
 
@@ -59,6 +65,18 @@ struct Result {
 // read, the classic run-time error number of the failure (100 for the damage).
 int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
         const std::string& datadir = installed_data_dir());
+
+// plan_observation: the twilight planner's whole computation without a screen, as the planner runs
+// it (the same functions, in the same order): the choice emptied (RESET_STERN), the window
+// iteration (twilight_window); when the sun reaches 6 degrees below the horizon, the observation
+// time typed (typed_observation_time and set_observation_time, when `typed` holds hours), the
+// catalogue scan with the star choice (scan_catalogue), and the five bodies (compute_body).
+//
+// Given (v):  the voyage data TAG, MONAT, JAHR, ORTSZEIT, BG, LG, VS, RWK, AH and MENUE
+// Returned:   the window's last pass; the plan in v (navcore/twilight.h, navcore/star_choice.h,
+//             ephemeris/planner_bodies.h)
+navcore::WindowPass plan_observation(navcore::STELVAR& v, navcore::Twilight tw, std::span<const navcore::ZIREV> stars,
+                                     std::optional<double> typed = std::nullopt);
 
 // The usage text of --help.
 std::string usage();

@@ -210,7 +210,10 @@ void MNU_LEISTE(Kit& k, int XX, int YY, int ANZMNUPKT, std::string_view HEADLINE
     // The pointer onto the entry now highlighted, unless it is on it already (the highlight
     // followed the pointer): moved left, the column just right of the new entry, else its first
     // column.
-    if (!k.mouse.M_IMKASTEN(column(X - 1), YY, column(X), YY)) k.mouse.MGOTOXYT(XA > X ? column(X) : column(X - 1), YY);
+    // (Where the pointer is, as the last reading left it: no new reading, which would wait.)
+    int PX = 0, PY = 0;
+    k.mouse.pointer_cell(PX, PY);
+    if (PY != YY || PX < column(X - 1) || PX > column(X)) k.mouse.MGOTOXYT(XA > X ? column(X) : column(X - 1), YY);
     draw_entry(k, entry(XA), column(XA - 1), YY, TXTC, BKC, KEYC);
     // Return takes the entry highlighted; a click has first moved the highlight onto the entry
     // under the pointer.

@@ -7,7 +7,7 @@
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
 #include "navcore/star.h"
-#include "uikit/list.h"
+#include "uikit/lists.h"
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
 

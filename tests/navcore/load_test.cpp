@@ -82,6 +82,25 @@ TEST(Load, VoyageFieldsOfADocument) {
   EXPECT_EQ(r.v.STELO_EING, want);
 }
 
+TEST(Load, MinutesThatRoundToSixtyCarryIntoTheDegrees) {
+  // A stored position a few thousandths of a minute short of a whole degree shows as that degree,
+  // not as 54 ° 60.00 (which the mask would then refuse as out of range).
+  EINGABE d = voyage_document();
+  d.set_RECBREITE(-(54.0 + 59.997 / 60.0));
+  d.set_RECLAENGE(9.0 + 59.9951 / 60.0);
+  Loaded r = load('S', d);
+  EXPECT_EQ(r.v.STELO_EING[6], "55");
+  EXPECT_EQ(r.v.STELO_EING[7], " 0.00");
+  EXPECT_EQ(r.v.STELO_EING[8], "S");
+  EXPECT_EQ(r.v.STELO_EING[9], " 10");
+  EXPECT_EQ(r.v.STELO_EING[10], " 0.00");
+  // Just below the half hundredth the minutes stay.
+  d.set_RECBREITE(54.0 + 59.994 / 60.0);
+  r = load('S', d);
+  EXPECT_EQ(r.v.STELO_EING[6], "54");
+  EXPECT_EQ(r.v.STELO_EING[7], "59.99");
+}
+
 TEST(Load, TimesWhoseSecondsRoundUpCarryIntoTheHour) {
   EINGABE d = voyage_document();
   d.set_RECZEIT(9.0 + 59.0 / 60.0 + 59.8 / 3600.0);  // 9 h 59 min 59.8 s

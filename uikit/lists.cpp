@@ -1,4 +1,4 @@
-#include "uikit/list.h"
+#include "uikit/lists.h"
 
 #include "uikit/mnuleist.h"
 
