@@ -59,6 +59,12 @@ void print_command(Zezuzez& z);
 void store_document(Zezuzez& z);
 
 // The end: the whole screen in grey on black, cleared.
+// After Alt-X was confirmed (the program is ending with exit code 11): when a bearing of this run
+// is in force, the yes/no window "Do you store this run as a document ?"; yes stores it as Quit
+// would. Nothing is asked before a bearing (Quit would store nothing either), nor while Input,
+// Bearing or Objekt is changing the readings, the object or the errors.
+void offer_to_store(Zezuzez& z);
+
 void end_of_run(Zezuzez& z);
 
 }  // namespace zezuzez

@@ -18,10 +18,8 @@ constexpr const char* kUsage =
     "bearing of a landmark. Without valid parameters it starts from the latest document of\n"
     "KOMPASS.DAT in the current directory.\n";
 
-int zezuzez_run(platform::Machine& m, const std::vector<std::string>& words) {
-  zezuzez::Zezuzez z(m);
+void command_loop(zezuzez::Zezuzez& z) {
   zezuzez::ZEZUZEZ_STATE& st = z.st;
-  zezuzez::start_sequence(z, words);
   while (st.CH1 != uikit::kEsc) {
     st.CH1 = ' ';
     st.NR_MNUPKTALT = st.NR_MNUPKT;
@@ -58,6 +56,19 @@ int zezuzez_run(platform::Machine& m, const std::vector<std::string>& words) {
       default:
         break;
     }
+  }
+}
+
+int zezuzez_run(platform::Machine& m, const std::vector<std::string>& words) {
+  zezuzez::Zezuzez z(m);
+  zezuzez::start_sequence(z, words);
+  try {
+    command_loop(z);
+  } catch (const platform::Halt& h) {
+    // Alt-X confirmed at a wait of the kit ends the suite; a bearing of this run is offered to be
+    // stored first, so that it is not lost.
+    if (h.code == 11) zezuzez::offer_to_store(z);
+    throw;
   }
   zezuzez::end_of_run(z);
   return 0;
