@@ -98,7 +98,7 @@ bool empty(Radoz& r) {
 // Plot and print-out need a fix.
 bool fix_in_force(Radoz& r) {
   if (!r.st.no_fix) return true;
-  uikit::ERROR_WIND(r.kit, " The document holds no fix: its lines of position gave none ! ", true);
+  uikit::ERROR_WIND(r.kit, kNoFixNotice, true);
   return false;
 }
 

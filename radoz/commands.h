@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/machine.h"
@@ -18,6 +19,9 @@ namespace radoz {
 extern const std::array<uikit::MNU_EINTRAG, 6> MNU_CONST;
 
 enum Command { kQuit = 1, kCalcFrom = 2, kInputData = 3, kOutputData = 4, kGraphic = 5, kPrint = 6 };
+
+// The notice of Graphic and Print for a sight document that holds no fix.
+inline constexpr std::string_view kNoFixNotice = " The document holds no fix: no plot, no print-out ! ";
 
 // One run: the machine, the mouse module, the voyage state and the kit (uikit::WorkingProgram),
 // and the program state.

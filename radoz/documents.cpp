@@ -6,6 +6,7 @@
 #include "graphics/star_chart.h"
 #include "navcore/datafile.h"
 #include "navcore/funktion.h"
+#include "navcore/layout.h"
 #include "navcore/letters.h"
 #include "navcore/load.h"
 #include "navcore/pascal.h"
@@ -16,7 +17,7 @@
 #include "results/sun.h"
 #include "results/twilight.h"
 #include "uikit/datendatei.h"
-#include "uikit/mnuleist.h"
+#include "uikit/lists.h"
 #include "uikit/writers.h"
 #include "uikit/zeichnen.h"
 
@@ -73,6 +74,9 @@ bool work_out(Radoz& r) {
   r.st.no_fix = false;
   try {
     navcore::restore_document(r.v.EINGABEDATEN, r.v, r.v.DATEINAME);
+    // A sight document whose lines gave no fix (or that holds fewer than two sights) keeps none.
+    r.st.no_fix = navcore::program_letter(r.v.MENUE).document == navcore::DocumentKind::kSights &&
+                  !navcore::sight_document_has_fix(r.v.EINGABEDATEN);
     return true;
   } catch (const navcore::DataFileDamaged& e) {
     navcore::read_voyage_data(r.v.EINGABEDATEN, r.v);
@@ -134,7 +138,8 @@ void DAT_AUSWAHL(Radoz& r, int& LFD) {
   k.mouse.MGOTOXYT(kListColumn, kListTop + 1);
   k.mouse.MSHOCU();
 
-  // 4. The keys and the pointer.
+  // 4. The keys and the pointer (the kit's list: the line under the pointer becomes the current
+  // one at once, a click takes the line it is on, nothing beside the lines).
   auto move_to = [&](int row) {
     if (row == current) return;
     list_line(r, lines, current - 1, FB.SCHR7);
@@ -142,44 +147,22 @@ void DAT_AUSWAHL(Radoz& r, int& LFD) {
     list_line(r, lines, current - 1, FB.SCHR14);
   };
   for (;;) {
-    if (k.scr.KEYPRESSED()) {
-      char C = 0;
-      int I = 0, X = 0, Y = 0, BUT = 0;
-      uikit::LIESZEICHEN(k, C, I, X, Y, BUT);
-      const int code = uikit::code_of(C);
-      if (I == 2 && code == uikit::kScanDown) {
-        move_to(std::min(current + 1, kDocuments));
-      } else if (I == 2 && code == uikit::kScanUp) {
-        move_to(std::max(current - 1, 1));
-      } else if (C == uikit::kReturn) {
-        LFD = current - 1;
-        break;
-      } else if (C == uikit::kEsc || (I == 2 && code == uikit::kScanF10)) {
-        break;
-      } else if (I == 1 && C == ' ') {
-        // nothing
-      } else {
-        k.scr.WRITE(uikit::kBell);
-      }
-      continue;
-    }
-    if (!k.mouse.M_DA()) continue;
-    // The pointer: the row under it becomes the current one at once; the left button takes the
-    // row it is on (the current one beside the rows), the right button leaves.
-    int X = 0, Y = 0, BUT = 0;
-    k.mouse.MXYBUTT(X, Y, BUT);
-    const int row = Y - kListTop;
-    if (row >= 1 && row <= kDocuments) move_to(row);
-    if (BUT == 1) {
-      k.mouse.M_CLEAR();
+    const uikit::ListEvent e = uikit::list_event(k, kListColumn, 70, kListTop + 1, kDocuments, current);
+    if (e.row != 0) move_to(e.row);
+    if (e.key == uikit::kListDown || e.key == uikit::kListUp) {
+      move_to(e.key == uikit::kListDown ? std::min(current + 1, kDocuments) : std::max(current - 1, 1));
+      // The pointer goes with the line, so that it does not take the line back.
+      k.mouse.MGOTOXYT(kListColumn, kListTop + current);
+    } else if (e.key == uikit::kReturn) {
       LFD = current - 1;
       break;
-    }
-    if (BUT == 2) {
-      k.mouse.M_CLEAR();
+    } else if (e.key == uikit::kEsc || e.key == uikit::kListMenuKey) {
       break;
+    } else if (e.key != uikit::kListNothing) {
+      k.scr.WRITE(uikit::kBell);
     }
   }
+  k.mouse.M_CLEAR();
 
   // 5. The screen and the pointer as they were.
   if (saved) k.scr.RESTOREWINDOW(*saved);
@@ -242,6 +225,7 @@ void AUSGABE_RIVAZ_STERN(Radoz& r) {
   results::AUSGABE(k, v, v.ASL, v.STLEX);
   if (r.st.no_fix) {
     write_at(k, 42, 6, "no fix");
+    write_at(k, 42, 7, v.ASL >= 1 ? "(the lines of position are parallel)" : "(one line of position)");
   } else if (feld::fix_column(v.ASL, feld::FixOf::kDocument) == feld::kTwoLineFixColumn) {
     results::write_two_line_fix(k, v);
   } else {

@@ -150,13 +150,20 @@ void sight_fields(Row& row, const navcore::EINGABE& d, const navcore::STELVAR& v
   row.number_if(has, "last_sight_ut1", v.F[feld::kTime][u(v.ASL)]);
   row.number_if(has, "dr_lat", v.F[feld::kDrLatitude][u(v.ASL)]);
   row.number_if(has, "dr_lon", v.F[feld::kDrLongitude][u(v.ASL)]);
+  // A document whose lines gave no fix (or with fewer than two sights) has no fix fields.
+  const bool fix = has && navcore::sight_document_has_fix(d);
+  if (has) {
+    row.flag("fix", fix);
+  } else {
+    row.none("fix");
+  }
   const int k = feld::fix_column(v.ASL, feld::FixOf::kDocument);
-  row.number_if(has, "fix_lat", v.F[feld::kFixLatitude][u(k)]);
-  row.number_if(has, "fix_lon", v.F[feld::kFixLongitude][u(k)]);
-  row.number_if(has, "fix_direction", v.F[feld::kFixDirection][u(k)]);
-  row.number_if(has, "fix_distance_nm", v.F[feld::kFixDistance][u(k)]);
-  row.number_if(has && k == feld::kLeastSquaresFixColumn, "error_radius_nm", v.F[feld::kErrorFigures][u(k)]);
-  const bool ellipse = has && v.ELIPZ == 'J';
+  row.number_if(fix, "fix_lat", v.F[feld::kFixLatitude][u(k)]);
+  row.number_if(fix, "fix_lon", v.F[feld::kFixLongitude][u(k)]);
+  row.number_if(fix, "fix_direction", v.F[feld::kFixDirection][u(k)]);
+  row.number_if(fix, "fix_distance_nm", v.F[feld::kFixDistance][u(k)]);
+  row.number_if(fix && k == feld::kLeastSquaresFixColumn, "error_radius_nm", v.F[feld::kErrorFigures][u(k)]);
+  const bool ellipse = fix && v.ELIPZ == 'J';
   row.number_if(ellipse, "ellipse_a_nm", feld::at(v.F, feld::kAxisA));
   row.number_if(ellipse, "ellipse_b_nm", feld::at(v.F, feld::kAxisB));
   row.number_if(ellipse, "ellipse_gamma", feld::at(v.F, feld::kGamma));

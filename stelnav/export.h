@@ -13,9 +13,10 @@
 //   other fields are then left out)
 // Sun and star sights (S, F):
 //   sights, erased_lines, active_lines; last_sight_ut1; dr_lat, dr_lon (at the last sight);
-//   fix_lat, fix_lon, fix_direction (degrees), fix_distance_nm (from the dead reckoning);
-//   error_radius_nm (three sights or more); ellipse_a_nm, ellipse_b_nm, ellipse_gamma (when the
-//   document has an error ellipse); for each sight i (1..): sight<i>_name (as typed),
+//   fix (false when the lines gave none, or the document holds fewer than two sights: the fields
+//   of the fix are then left out); fix_lat, fix_lon, fix_direction (degrees), fix_distance_nm
+//   (from the dead reckoning); error_radius_nm (three sights or more); ellipse_a_nm,
+//   ellipse_b_nm, ellipse_gamma (when the document has an error ellipse); for each sight i (1..): sight<i>_name (as typed),
 //   sight<i>_line_name, sight<i>_ut1, sight<i>_time, sight<i>_sextant_altitude (degrees),
 //   sight<i>_water, sight<i>_air (degC); for each active line i: line<i>_azimuth,
 //   line<i>_intercept, line<i>_residual (degrees of arc, as stored: 60 times the value in NM)

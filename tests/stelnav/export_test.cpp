@@ -194,7 +194,10 @@ class Export : public ::testing::Test {
 
 TEST_F(Export, EveryFieldOfSunDocumentsIsItsCell) {
   const std::vector<int> asl = {0, 1, 2, 3, 4, 7, 5, 1}, stlex = {0, 0, 0, 1, 2, 5, 0, 0};
-  const DataFile f = filled_file(1, 4, asl, stlex, 0);
+  DataFile f = filled_file(1, 4, asl, stlex, 0);
+  // Record 3 stored as "no fix" (the circle error radius -1), record 4 with its fix.
+  f.set_real(3, real_cell(off::RECZAHLA, 2, 4), -1);
+  f.set_real(4, real_cell(off::RECZAHLA, 2, 4), 0.5);
   test_support::write_file(dir.file("SONNEDAT.DAT"), f.bytes());
   std::vector<Fields> json, csv;
   export_both("SONNEDAT.DAT", json, csv);
@@ -213,16 +216,24 @@ TEST_F(Export, EveryFieldOfSunDocumentsIsItsCell) {
       e.real("last_sight_ut1", real_cell(off::RECZAHLA, 2, 5));
       e.real("dr_lat", real_cell(off::RECZAHLA, 2, 0));
       e.real("dr_lon", real_cell(off::RECZAHLA, 2, 1));
-      e.real("fix_lat", real_cell(off::RECZAHLA, 2, 2));
-      e.real("fix_lon", real_cell(off::RECZAHLA, 2, 3));
-      e.real("fix_direction", real_cell(off::RECZAHLA, 3, 0));
-      e.real("fix_distance_nm", real_cell(off::RECZAHLA, 3, 1));
-      if (a >= 2) {
+      // A fix: two sights or more, and a circle error radius that is not the -1 of "no fix".
+      const bool fix = a >= 1 && f.real(r, real_cell(off::RECZAHLA, 2, 4)) >= 0;
+      e.text("fix", fix ? "true" : "false");
+      if (fix) {
+        e.real("fix_lat", real_cell(off::RECZAHLA, 2, 2));
+        e.real("fix_lon", real_cell(off::RECZAHLA, 2, 3));
+        e.real("fix_direction", real_cell(off::RECZAHLA, 3, 0));
+        e.real("fix_distance_nm", real_cell(off::RECZAHLA, 3, 1));
+      } else {
+        e.absent("fix_lat");
+        e.absent("fix_distance_nm");
+      }
+      if (fix && a >= 2) {
         e.real("error_radius_nm", real_cell(off::RECZAHLA, 2, 4));
       } else {
         e.absent("error_radius_nm");
       }
-      if (a >= 2 && f.real(r, real_cell(off::RECZAHLE, 4, 0)) > 0) {
+      if (fix && a >= 2 && f.real(r, real_cell(off::RECZAHLE, 4, 0)) > 0) {
         e.real("ellipse_a_nm", real_cell(off::RECZAHLE, 4, 0));
         e.real("ellipse_b_nm", real_cell(off::RECZAHLE, 4, 1));
         e.real("ellipse_gamma", real_cell(off::RECZAHLE, 4, 2));
@@ -257,6 +268,9 @@ TEST_F(Export, EveryFieldOfSunDocumentsIsItsCell) {
       e.all_seen();
     }
   }
+  EXPECT_EQ(json[3].at("fix"), "false");
+  EXPECT_EQ(json[4].at("fix"), "true");
+  EXPECT_EQ(json[0].at("fix"), "false") << "one sight";
 }
 
 TEST_F(Export, EveryFieldOfPreparationDocumentsIsItsCell) {

@@ -83,14 +83,16 @@ TEST_F(CalcFrom, TheListShowsTheEightDocumentsAndTheOneChosenIsShown) {
 
 TEST_F(CalcFrom, ThePointerMovesTheLineAndAClickTakesIt) {
   store_three_runs();
-  // The pointer onto the line of record 1, then a click on the line of record 3.
-  auto r = radoz("\"C\" <Move 20,15> <Dump> <Click 30,17> <Dump> \"O\" <Dump> \"Q\" \"y\"");
+  // The pointer onto the line of record 1; a click on the frame below the lines takes nothing;
+  // a click on the line of record 3 takes it.
+  auto r = radoz("\"C\" <Move 20,15> <Dump> <Click 30,22> <Dump> <Click 30,17> <Dump> \"O\" <Dump> \"Q\" \"y\"");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ(shown[0].attr(10, 15) & 0x0F, navcore::kDayColours.SCHR14);
   EXPECT_EQ(shown[0].attr(10, 14) & 0x0F, navcore::kDayColours.SCHR7);
-  EXPECT_EQ(shown[1].cells(70, 2, 6), "No.: 4");
-  for (int y = 3; y <= 25; ++y) EXPECT_EQ(shown[2].row(y), results[2].row(y)) << y;
+  EXPECT_EQ(shown[1].screen(), shown[0].screen()) << "the list is still open";
+  EXPECT_EQ(shown[2].cells(70, 2, 6), "No.: 4");
+  for (int y = 3; y <= 25; ++y) EXPECT_EQ(shown[3].row(y), results[2].row(y)) << y;
 }
 
 TEST_F(CalcFrom, EscOrTheSameDocumentLeavesTheDocumentInTheBuffer) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/png.h"
+#include "radoz/commands.h"
 #include "tests/radoz/program/radoz_program.h"
 #include "tests/rivaz/program/data_file.h"
 #include "tests/rivaz/screen_row.h"
@@ -150,5 +151,32 @@ INSTANTIATE_TEST_SUITE_P(Sights, SunDocuments,
                          testing::Values(Case{"TwoSights", {0, 4}, "", 0}, Case{"ThreeSights", {0, 2, 4}, "", 0},
                                          Case{"FiveSightsOneErased", {0, 1, 2, 3, 4}, "\"E\" <Down> <Enter> ", 1}),
                          [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.what); });
+
+class NoFix : public radoztest::RadozProgram {};
+
+TEST_F(NoFix, ARunWhoseLinesGaveNoFixIsShownAsNoFixAndNeitherPlottedNorPrinted) {
+  // The same sight twice: both lines have one azimuth, the sun-sight program refuses the fix and
+  // stores the run as "no fix".
+  const auto one = sights({2});
+  auto r = run(to_results({one[0], one[0]}) + "<Esc> \"Q\" \"y\"", w.words());
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const test_support::DataFile f(file("SONNEDAT.DAT"));
+  ASSERT_EQ(f.real(1, real_cell(off::RECZAHLA, 2, 4)), -1) << "stored as no fix";
+
+  r = radoz("\"O\" <Dump> \"G\" <Dump> <Esc> \"P\" <Dump> <Esc> \"Q\" \"y\"");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].cells(42, 6, 6), "no fix");
+  EXPECT_EQ(shown[0].cells(42, 7, 36), "(the lines of position are parallel)");
+  EXPECT_EQ(shown[0].cells(6, 13, 18), "1. position line  ");
+  EXPECT_EQ(shown[0].cells(6, 14, 18), "2. position line  ");
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(shown[static_cast<std::size_t>(i)].graphics());
+    EXPECT_NE(shown[static_cast<std::size_t>(i)].screen().find(std::string(radoz::kNoFixNotice)), std::string::npos)
+        << shown[static_cast<std::size_t>(i)].screen();
+  }
+  EXPECT_FALSE(exists("radoz.prn"));
+}
 
 }  // namespace
