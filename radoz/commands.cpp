@@ -196,7 +196,7 @@ void start_sequence(Radoz& r, const std::vector<std::string>& words) {
   // 5. The program's screen.
   show_frame(r);
 
-  // 6. The latest document in the buffer; its summary is worked out unseen.
+  // 6. The latest document in the buffer.
   try {
     v.LFD = navcore::find_latest_document(v.DATEINAME, v.EINGABEDATEN);
   } catch (const navcore::DataFileDamaged& e) {
@@ -264,14 +264,12 @@ void input_data_command(Radoz& r) {
 }
 
 void output_data_command(Radoz& r) {
-  r.st.unseen = r.st.SPERR_3;
-  if (r.st.SPERR_3) {
+  const bool unseen = r.st.SPERR_3;
+  if (unseen) {
     r.st.SPERR_3 = false;
     r.st.SPERR_2 = true;
-  }
-  if (r.st.unseen) {
-    // Worked out without being shown: the summary of Input data follows at once.
-    if (r.v.EINGABEDATEN.RECDATUM(0) != 0.0) work_out(r);
+    // Unseen: the summary of Input data, which follows at once, works the document out (and
+    // names it when it is damaged).
     return;
   }
   if (empty(r) || !work_out(r)) return;
@@ -290,8 +288,10 @@ void output_data_command(Radoz& r) {
   }
 }
 
+// Graphic and Print work the document in the buffer out again (its values are those the last
+// Output data showed), so that a damaged one is named again and nothing else is drawn or printed.
 void graphic_command(Radoz& r) {
-  if (empty(r)) return;
+  if (empty(r) || !work_out(r)) return;
   switch (navcore::program_letter(r.v.MENUE).document) {
     case navcore::DocumentKind::kSights:
       if (fix_in_force(r)) GR_AUSGABE_RIVAZ_STERN(r);
@@ -308,7 +308,7 @@ void graphic_command(Radoz& r) {
 }
 
 void print_command(Radoz& r) {
-  if (empty(r)) return;
+  if (empty(r) || !work_out(r)) return;
   switch (navcore::program_letter(r.v.MENUE).document) {
     case navcore::DocumentKind::kSights:
       if (fix_in_force(r)) print_sights(r);

@@ -65,6 +65,18 @@ void list_line(Radoz& r, std::array<SUMMARY, kDocuments>& lines, int n, int colo
   r.kit.scr.TEXTCOLOR(c);
 }
 
+// The notice of a document whose counts are damaged, short enough for the notice box: what is
+// wrong, without the file's name and the cell ("Damaged document: last-sight index is 9.00, not
+// 0..7").
+std::string damage_notice(std::string what) {
+  const std::string document = "the document's ";
+  if (const std::size_t at = what.find(document); at != std::string::npos) what.erase(0, at + document.size());
+  const std::size_t cell = what.find(" RECZAHLA[");
+  const std::size_t is = cell == std::string::npos ? cell : what.find(" is ", cell);
+  if (is != std::string::npos) what.erase(cell, is - cell);
+  return "Damaged document: " + what;
+}
+
 // The words of the erased lines' count.
 const char* const kNumberWords[] = {"One", "Two", "Three", "Four", "Five"};
 
@@ -80,7 +92,7 @@ bool work_out(Radoz& r) {
     return true;
   } catch (const navcore::DataFileDamaged& e) {
     navcore::read_voyage_data(r.v.EINGABEDATEN, r.v);
-    uikit::ERROR_WIND(r.kit, std::string(" ") + e.what() + " ", true);
+    uikit::ERROR_WIND(r.kit, " " + damage_notice(e.what()) + " ", true);
     return false;
   }
 }

@@ -10,7 +10,6 @@ struct RADOZ_STATE {
   int LLFD = 0;          // the number of the latest document, found at the start
   bool SPERR_2 = false;  // the next pass runs Input data without the menu bar
   bool SPERR_3 = false;  // the next pass runs Output data, unseen, without the menu bar
-  bool unseen = false;   // the Output data running now is SPERR_3's: worked out, not shown
   int NR_MNUPKT = 1;     // the menu item chosen
   char CH1 = ' ';        // how the last menu or dialogue was left; Esc ends the program
   bool OK = false;       // the printer is ready (print header)

@@ -126,6 +126,30 @@ TEST_F(Start, ADocumentNeverWrittenHasNoDataToShowPlotOrPrint) {
   EXPECT_EQ(file("SONNEDAT.DAT"), DataFile(0).bytes());
 }
 
+TEST_F(Start, ADocumentWithCountsOutOfRangeIsNamedAndNeitherShownPlottedNorPrinted) {
+  DataFile f(3);
+  f.set_real(3, off::RECDATUM, 1);
+  f.set_real(3, off::RECDATUM + 6, 2);
+  f.set_real(3, off::RECDATUM + 12, 2003);
+  f.set_real(3, test_support::real_cell(off::RECZAHLA, 3, 2), 9);  // a ninth sight
+  put("SONNEDAT.DAT", f.bytes());
+  auto r = radoz("<Dump> <Esc> <Dump> \"O\" <Dump> <Esc> \"G\" <Dump> <Esc> \"P\" <Dump> <Esc> \"Q\" \"y\"");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(shown.size(), 5u);
+  const std::string damage = " Damaged document: last-sight index is 9.00, not 0..7 ";
+  // At the start (the summary's document), then for Output data, Graphic and Print.
+  for (std::size_t i : {0u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(holds(shown[i], damage)) << shown[i].screen();
+    EXPECT_FALSE(shown[i].graphics());
+  }
+  // The voyage data are shown; no sights.
+  EXPECT_EQ(shown[1].cells(5, 5, 24), "Data from : 1 . 2 . 2003");
+  EXPECT_EQ(shown[1].cells(49, 5, 12), std::string(12, ' '));
+  EXPECT_FALSE(exists("radoz.prn"));
+  EXPECT_EQ(file("SONNEDAT.DAT"), f.bytes());
+}
+
 TEST_F(Start, TheMenuBarItsHelpEscAndAltX) {
   put("SONNEDAT.DAT", DataFile(0).bytes());
   // Esc asks the quit question; No (the bar is back on Quit); help of Quit and of Calc. from;
