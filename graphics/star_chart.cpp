@@ -7,7 +7,6 @@
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
 #include "navcore/star_choice.h"
-#include "uikit/zeichnen.h"
 
 namespace feld = navcore::feld;
 
@@ -190,18 +189,8 @@ void draw_star_chart(platform::Graphics& g, const navcore::FBTYP& FB, double RWK
 void TWIL_BILD(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const navcore::STELVAR& v, double RWK,
                ChartStars stars) {
   k.scr.TEXTCOLOR(k.FB.SCHR7);
-  int driver = platform::DETECT, mode = 0;
-  g.INITGRAPH(driver, mode, "");
-  if (g.GRAPHRESULT() != platform::grOk) {
-    uikit::ERROR_WIND(k, " Output of graph is not possible .... not enough memory !", true);
-    return;
-  }
-  g.CLEARDEVICE();
-  draw_star_chart(g, k.FB, RWK, v, stars);
-  print_quit_buttons(k, g, lpt, kChartButtonsPointer);
-  ZOOM(g, 0);
-  k.mouse.MHIDECU();
-  g.CLOSEGRAPH();
+  button_screen(k, g, lpt, " Output of graph is not possible .... not enough memory !", kChartButtonsPointer,
+                [&] { draw_star_chart(g, k.FB, RWK, v, stars); });
 }
 
 }  // namespace graphics
