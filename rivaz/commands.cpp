@@ -1,7 +1,6 @@
 #include "rivaz/commands.h"
 
 #include "graphics/plot_screen.h"
-#include "navcore/datafile.h"
 #include "navcore/fix.h"
 #include "navcore/layout.h"
 #include "navcore/letters.h"
@@ -209,16 +208,7 @@ void print_command(Rivaz& r) {
   print::print_sight_protocol(r.kit, r.m.printer(), r.v, kLetter, r.st.OK);
 }
 
-void NEUE_DATENEINGABE(Rivaz& r) {
-  std::string warning;
-  try {
-    warning = navcore::store_document(r.v.DATEINAME, r.v);
-  } catch (const navcore::DataFileDamaged& e) {
-    uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
-  }
-  // The document is stored; a directory that would not flush is said, and the run ends as usual.
-  if (!warning.empty()) uikit::write_warning(r.kit, warning);
-}
+void NEUE_DATENEINGABE(Rivaz& r) { uikit::store_run_document(r.kit, r.v); }
 
 void offer_to_store(Rivaz& r) {
   if (!r.st.results_in_force || !r.st.worked || r.st.SPERR_5) return;

@@ -95,6 +95,16 @@ void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what
   damaged_file(k, "The file of data :   " + std::string(DATEINAME) + "   is damaged:", what);
 }
 
+void store_run_document(Kit& k, navcore::STELVAR& v) {
+  std::string warning;
+  try {
+    warning = navcore::store_document(v.DATEINAME, v);
+  } catch (const navcore::DataFileDamaged& e) {
+    DAMAGED_DATA_FILE(k, v.DATEINAME, e.what());
+  }
+  if (!warning.empty()) write_warning(k, warning);
+}
+
 void DAMAGED_CATALOGUE(Kit& k, std::string_view what) {
   damaged_file(k, "The datei :    OPTSTERN.DAT   is damaged:", what);
 }

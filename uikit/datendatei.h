@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "navcore/stelvar.h"
 #include "uikit/kit.h"
 
 namespace uikit {
@@ -32,6 +33,12 @@ void write_warning(Kit& k, std::string_view warning);
 // The notice of a damaged data file (DATEINAME and what is wrong), then, after Return, the end
 // of the program with exit code 1 on a cleared screen (platform::Halt).
 [[noreturn]] void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what);
+
+// The run v stored as the next document of its data file v.DATEINAME (navcore::store_document). A
+// data file damaged since the start is announced and left as it is, and the program ends
+// (DAMAGED_DATA_FILE); a document stored whose directory could not be flushed is announced
+// (write_warning), and the run goes on to its end.
+void store_run_document(Kit& k, navcore::STELVAR& v);
 
 // The notice of a damaged star catalogue OPTSTERN.DAT (what is wrong: CatalogueDamaged::reason),
 // then, after Return, the end of the program with exit code 1 on a cleared screen.

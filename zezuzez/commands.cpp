@@ -1,7 +1,6 @@
 #include "zezuzez/commands.h"
 
 #include "navcore/compass.h"
-#include "navcore/datafile.h"
 #include "navcore/dead_reckoning.h"
 #include "navcore/letters.h"
 #include "print/protocols.h"
@@ -139,16 +138,7 @@ void result_command(Zezuzez& z) { results::KP_AUSGABE(z.kit, z.v); }
 
 void print_command(Zezuzez& z) { print::print_compass_protocol(z.kit, z.m.printer(), z.v, z.st.OK); }
 
-void store_document(Zezuzez& z) {
-  std::string warning;
-  try {
-    warning = navcore::store_document(z.v.DATEINAME, z.v);
-  } catch (const navcore::DataFileDamaged& e) {
-    uikit::DAMAGED_DATA_FILE(z.kit, z.v.DATEINAME, e.what());
-  }
-  // The document is stored; a directory that would not flush is said, and the run ends as usual.
-  if (!warning.empty()) uikit::write_warning(z.kit, warning);
-}
+void store_document(Zezuzez& z) { uikit::store_run_document(z.kit, z.v); }
 
 void offer_to_store(Zezuzez& z) {
   if (!z.st.results_in_force || z.st.SPERR_5) return;
