@@ -218,12 +218,4 @@ void offer_to_store(Rivaz& r) {
   }
 }
 
-void end_of_run(Rivaz& r) {
-  platform::Screen& s = r.kit.scr;
-  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
-  s.TEXTBACKGROUND(0);
-  s.TEXTCOLOR(7);
-  s.CLRSCR();
-}
-
 }  // namespace rivaz

@@ -1,6 +1,6 @@
 // The sun-sight program's run: its objects, the start sequence, the menu bar with its table, the
-// lock against output without inputs, the seven commands, and the end. main.cpp is the command
-// loop over them.
+// lock against output without inputs, the seven commands and the document. main.cpp is the
+// command loop over them; the end is the kit's (uikit::end_working_program).
 #pragma once
 
 #include <array>
@@ -64,8 +64,5 @@ void NEUE_DATENEINGABE(Rivaz& r);
 // asked for a document only loaded (it is stored already), nor while Input or Ka & Time is
 // changing the lines (they would not belong together).
 void offer_to_store(Rivaz& r);
-
-// The end: the whole screen in grey on black, cleared.
-void end_of_run(Rivaz& r);
 
 }  // namespace rivaz

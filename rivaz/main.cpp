@@ -72,7 +72,7 @@ int rivaz_run(platform::Machine& m, const std::vector<std::string>& words) {
     if (h.code == 11) rivaz::offer_to_store(r);
     throw;
   }
-  rivaz::end_of_run(r);
+  uikit::end_working_program(r);
   return 0;
 }
 

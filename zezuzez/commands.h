@@ -1,6 +1,7 @@
 // The compass check's run: its objects, the start, the menu bar with its table, the lock of
-// Objekt, Result and Print until the readings have been entered, the six commands, the
-// document and the end. main.cpp is the command loop over them.
+// Objekt, Result and Print until the readings have been entered, the six commands and the
+// document. main.cpp is the command loop over them; the end is the kit's
+// (uikit::end_working_program).
 #pragma once
 
 #include <array>
@@ -58,13 +59,10 @@ void print_command(Zezuzez& z);
 // damaged since the start is announced and left as it is, and the program ends.
 void store_document(Zezuzez& z);
 
-// The end: the whole screen in grey on black, cleared.
 // After Alt-X was confirmed (the program is ending with exit code 11): when a bearing of this run
 // is in force, the yes/no window "Do you store this run as a document ?"; yes stores it as Quit
 // would. Nothing is asked before a bearing (Quit would store nothing either), nor while Input,
 // Bearing or Objekt is changing the readings, the object or the errors.
 void offer_to_store(Zezuzez& z);
-
-void end_of_run(Zezuzez& z);
 
 }  // namespace zezuzez

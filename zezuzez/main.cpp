@@ -70,7 +70,7 @@ int zezuzez_run(platform::Machine& m, const std::vector<std::string>& words) {
     if (h.code == 11) zezuzez::offer_to_store(z);
     throw;
   }
-  zezuzez::end_of_run(z);
+  uikit::end_working_program(z);
   return 0;
 }
 
