@@ -176,9 +176,14 @@ void DATENEINGABE(Kit& k, navcore::STELVAR& v, char MENUE, const std::string& DA
       STELO_EINGABE(k, v, READDISK);
       break;
     case 1:
-      // The buffer holds record LFD as the search read it.
+      // The buffer holds record LFD as the search read it; a value in it out of its range makes
+      // it damaged, as a file of the wrong size is.
       v.STELO_EING = {};
-      navcore::D_LESEN(v, READDISK, v.ELIPZ, v.ASL);
+      try {
+        navcore::D_LESEN(v, READDISK, v.ELIPZ, v.ASL);
+      } catch (const navcore::DataFileDamaged& e) {
+        DAMAGED_DATA_FILE(k, DATEINAME, e.what());
+      }
       STELO_EINGABE(k, v, READDISK);
       break;
     default:
