@@ -66,8 +66,7 @@ TEST_F(DamagedDocument, AValueOutOfItsRangeIsReportedAtTheStartAndTheFileLeftAsI
          f.set_real(5, real_cell(off::RECZAHLA, 2, 3), 1e38);
          return f;
        },
-       "<F10> \"y\" \"G\"",
-       "the latest document's fix longitude (RECZAHLA[2][3]) is 1.00000E+38, not -180..180"},
+       "<F10> \"y\" \"G\"", "the latest document's fix longitude (RECZAHLA[2][3]) is 1.00000E+38, not -180..180"},
       {"a voyage time of 100 h",
        [] {
          DataFile f = rivaztest::two_line_document(5);
