@@ -1,7 +1,6 @@
 #include "rivaz/commands.h"
 
 #include "graphics/plot_screen.h"
-#include "navcore/datafile.h"
 #include "navcore/letters.h"
 #include "print/kopf.h"
 #include "print/sights.h"
@@ -93,8 +92,9 @@ void quit_command(Rivaz& r) {
     return;
   }
   if (!yes) return;
+  // A document that could not be stored leaves the run as it is, and the menu comes back.
+  if (!r.st.SPERR_5 && !NEUE_DATENEINGABE(r)) return;
   r.st.CH1 = uikit::kEsc;
-  if (!r.st.SPERR_5) NEUE_DATENEINGABE(r);
 }
 
 void input_command(Rivaz& r) {
@@ -178,16 +178,7 @@ void print_command(Rivaz& r) {
   });
 }
 
-void NEUE_DATENEINGABE(Rivaz& r) {
-  std::string warning;
-  try {
-    warning = navcore::store_document(r.v.DATEINAME, r.v);
-  } catch (const navcore::DataFileDamaged& e) {
-    uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
-  }
-  // The document is stored; a directory that would not flush is said, and the run ends as usual.
-  if (!warning.empty()) uikit::write_warning(r.kit, warning);
-}
+bool NEUE_DATENEINGABE(Rivaz& r) { return uikit::NEUE_DATENEINGABE(r.kit, r.v); }
 
 void end_of_run(Rivaz& r) {
   platform::Screen& s = r.kit.scr;

@@ -53,10 +53,13 @@ void graphic_command(Rivaz& r);
 void print_command(Rivaz& r);
 
 // NEUE_DATENEINGABE: the run stored as the next document of "SONNEDAT.DAT" (the ring step with
-// the sun document's cells). A data file damaged since the start is announced and left as it
+// the sun document's cells; uikit::NEUE_DATENEINGABE). True when it is stored; false when it
+// could not be written (a full disk, the lock held by another program past its wait): the
+// notice has named the file and the reason, the old ring and the run are as they were, and the
+// Quit goes back to the menu. A data file damaged since the start is announced and left as it
 // is, and the program ends. A document stored whose directory could not be flushed is announced
 // as a warning (uikit::write_warning), and the run goes on to its end.
-void NEUE_DATENEINGABE(Rivaz& r);
+bool NEUE_DATENEINGABE(Rivaz& r);
 
 // The end: the whole screen in grey on black, cleared.
 void end_of_run(Rivaz& r);
