@@ -18,8 +18,8 @@ extern "C" ssize_t __wrap_write(int fd, const void* data, std::size_t size);
 
 namespace {
 
-bool full = true;          // until the first write fails
-std::size_t room = 1000;   // bytes the full disk still takes
+bool full = true;         // until the first write fails
+std::size_t room = 1000;  // bytes the full disk still takes
 
 // Whether fd is open on a file whose name ends in ".tmp".
 bool temporary_file(int fd) {

@@ -86,8 +86,7 @@ TEST_F(StoreFailure, ALockHeldPastTheWaitIsANoticeTheMenuComesBackAndTheNextQuit
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(50);
   while (file("dump.txt").find("is not written:") == std::string::npos &&
          running.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready &&
-         std::chrono::steady_clock::now() < deadline) {
-  }
+         std::chrono::steady_clock::now() < deadline) {}
   held.reset();
   auto r = running.get();
   expect_notice_then_stored(r, "another program has been writing it for more than 10.0 s (it holds");
