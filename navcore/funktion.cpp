@@ -4,10 +4,6 @@
 
 namespace navcore {
 
-double RAD(double x) { return x * kPi / 180.0; }
-
-double DEG(double x) { return x * 180.0 / kPi; }
-
 double GRAD(double d, double m) { return d + m / 60.0; }
 
 double ZEITDEZ(double h, double m, double s) { return h + m / 60.0 + s / 3600.0; }
@@ -28,11 +24,6 @@ double ACOS(double x) {
 double TAN(double x) { return std::sin(x) / std::cos(x); }
 
 double KUBIK(double x) { return x * x * x; }
-
-double VOLLKREIS(double x) {
-  double q = x / 360.0;
-  return 360.0 * (q - std::trunc(q));
-}
 
 double RED(double x) {
   if (x >= 0.0) return x - std::trunc(x / 360.0) * 360.0;

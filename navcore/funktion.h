@@ -2,6 +2,7 @@
 // at every interface; radians only inside a formula.
 #pragma once
 
+#include <cmath>
 #include <string>
 
 namespace navcore {
@@ -10,9 +11,9 @@ namespace navcore {
 inline constexpr double kPi = 3.14159265359;
 
 // x degrees in radians: x * pi / 180.
-double RAD(double x);
+inline double RAD(double x) { return x * kPi / 180.0; }
 // x radians in degrees: x * 180 / pi.
-double DEG(double x);
+inline double DEG(double x) { return x * 180.0 / kPi; }
 // Degrees and minutes to decimal degrees: d + m / 60.
 double GRAD(double d, double m);
 // Hours, minutes and seconds to decimal hours: h + m / 60 + s / 3600.
@@ -28,7 +29,10 @@ double TAN(double x);
 // x * x * x.
 double KUBIK(double x);
 // 360 * frac(x / 360), frac keeping the sign: -360 < result < 360, with the sign of x.
-double VOLLKREIS(double x);
+inline double VOLLKREIS(double x) {
+  const double q = x / 360.0;
+  return 360.0 * (q - std::trunc(q));
+}
 // Reduction to a full circle: x >= 0: x - int(x/360) * 360 (0 <= r < 360);
 // x < 0: x - (int(x/360) - 1) * 360 (so RED(-360) = 360).
 double RED(double x);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "navcore/compass.h"
 #include "navcore/datafile.h"
 #include "navcore/layout.h"
 #include "navcore/letters.h"
@@ -25,18 +26,12 @@ std::string cut(std::string s, std::size_t length) {
   return s;
 }
 
-// A compass reading in a field of 5 characters with as many of 2 decimals as fit.
-std::string reading_text(double x) {
-  for (int d = 2; d >= 0; --d) {
-    std::string s = Str(x, 5, d);
-    if (s.size() <= 5) return s;
-  }
-  return cut(Str(x, 5, 0), 5);
-}
-
 }  // namespace
 
-void put_voyage_fields(EINGDSTYP& m, double time, double B, double L, double speed, double course) {
+void put_voyage_fields(EINGDSTYP& m, double time, double latitude, double longitude, double speed, double course) {
+  // Minutes that round to 60.00 in their field are the next degree.
+  const double B = to_hundredth_minute(latitude);
+  const double L = to_hundredth_minute(longitude);
   const HMS zeit = split_time(time);
   m[3] = Str(zeit.h, 2, 0);
   m[4] = Str(zeit.m, 2, 0);
@@ -114,6 +109,9 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
     // 5. The last sight's position, the fix and its error, the lines (for the compass letter
     // too, whose document keeps no sights: the cells come back as they were stored).
     read_sight_results(d, v, ASL, counts.STLEX, ELLIPZ);
+    // The compass cells win over the sight results: the time of the last sight (RECZAHLA[2][5],
+    // which a compass document does not fill) would otherwise overwrite the bearing's time.
+    if (p.document == DocumentKind::kCompass) read_compass_document(d, v);
   }
 
   // 6. A document without lines is a new input.

@@ -33,16 +33,22 @@ namespace navcore {
 //     lines would index past the body table, for the other letters ASL must be an integer; the
 //     voyage data and every value the letter's reader takes back must lie in its range. A
 //     document that fails is reported as damaged (DataFileDamaged naming DATEINAME).
-//  2. The compass readings were typed into fields of 5 characters; each comes back in at most
-//     5 characters with as many of 2 decimals as fit (12.34 stays "12.34", 123.45 is "123.5"),
-//     so that a reading is not cut to fewer digits than it was typed with.
+//  2. The compass readings were typed into fields of 5 characters; each comes back as the
+//     shortest text of the stored value that fits the field (navcore::reading_text: 12.34 stays
+//     "12.34", 12.3 is "12.3", 123.45 is "123.5"), so that a reading is not cut to fewer digits
+//     than it was typed with, however often it is reloaded.
 //  3. FALL takes the digit of the stored object number 1..8; any other number leaves it.
+//  4. For the letter K the compass cells are read after the sight results, so that they win
+//     where the two share a cell: the time of the last sight (RECZAHLA[2][5], never filled by a
+//     compass document) would otherwise overwrite the bearing's time F[kBearingTime].
 void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL);
 
 // The voyage mask's time, position, speed and course fields (mask fields 4 to 14) in the text
 // forms of a loaded document: hour, minute, second of the split time (width 2 each); latitude
 // degrees (2) and minutes (5.2) and its letter; longitude degrees (3) and minutes (5.2) and its
 // letter; speed (2.1) and course (3.1). The command-line prefill uses the same forms.
+// Latitude and longitude are first rounded to the 0.01' the fields show (to_hundredth_minute), so
+// that minutes which would show as 60.00 carry into the degrees.
 void put_voyage_fields(EINGDSTYP& mask, double time, double latitude, double longitude, double speed, double course);
 
 }  // namespace navcore

@@ -54,9 +54,6 @@ SlotText read_slot(const std::string& text, double& x) {
   return SlotText::NoNumber;
 }
 
-// |x| rounded to the 0.01' of arc the mask shows, with the sign of x.
-double to_hundredth_minute(double x) { return std::copysign(std::round(std::fabs(x) * 6000.0) / 6000.0, x); }
-
 // The range of the value of slot k (1..5), as the voyage mask's fields hold it.
 bool in_range(std::size_t k, double x) {
   switch (k) {
@@ -130,8 +127,7 @@ std::vector<RefusedParameter> FILL_RECORD(STELVAR& v, const std::vector<std::str
     m[0] = Str(today.day, 2);
     m[1] = Str(today.month, 2);
     m[2] = Str(today.year, 4);
-    put_voyage_fields(m, v.ZAHL[1], to_hundredth_minute(v.ZAHL[2]), to_hundredth_minute(v.ZAHL[3]), v.ZAHL[4],
-                      v.ZAHL[5]);
+    put_voyage_fields(m, v.ZAHL[1], v.ZAHL[2], v.ZAHL[3], v.ZAHL[4], v.ZAHL[5]);
     // The time is cut to its whole second, not rounded.
     const HMS zeit = split_time_cut(v.ZAHL[1]);
     m[3] = Str(zeit.h, 2, 0);

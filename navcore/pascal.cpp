@@ -27,10 +27,6 @@ long long Round(double x) { return to_integer(x < 0 ? -std::floor(-x + 0.5) : st
 
 long long Trunc(double x) { return to_integer(std::trunc(x), "Trunc", x); }
 
-double Int(double x) { return std::trunc(x); }
-
-double Frac(double x) { return x - std::trunc(x); }
-
 std::string Pad(std::string_view s, int width) {
   std::string out;
   if (width > 0 && static_cast<int>(s.size()) < width) out.assign(width - s.size(), ' ');

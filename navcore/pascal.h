@@ -5,6 +5,7 @@
 // writer formats through here.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,8 @@ namespace navcore::pascal {
 // result lies outside the range of long long (NaN included), as the classic run-time error does.
 long long Round(double x);
 long long Trunc(double x);
-double Int(double x);   // integer part, as a real
-double Frac(double x);  // x - Int(x), with the sign of x
+inline double Int(double x) { return std::trunc(x); }       // integer part, as a real
+inline double Frac(double x) { return x - std::trunc(x); }  // x - Int(x), with the sign of x
 
 // i:w — an integer right-aligned in w columns (no padding for w <= its length).
 std::string Str(long long i, int width = 0);

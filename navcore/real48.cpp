@@ -1,5 +1,6 @@
 #include "navcore/real48.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -8,12 +9,15 @@ namespace navcore {
 
 double real48_decode(const std::uint8_t* b) {
   if (b[0] == 0) return 0.0;
-  std::uint64_t m = (static_cast<std::uint64_t>(b[5] & 0x7F) << 32) | (static_cast<std::uint64_t>(b[4]) << 24) |
-                    (static_cast<std::uint64_t>(b[3]) << 16) | (static_cast<std::uint64_t>(b[2]) << 8) |
-                    static_cast<std::uint64_t>(b[1]);
-  double mantissa = 1.0 + std::ldexp(static_cast<double>(m), -39);
-  double v = std::ldexp(mantissa, static_cast<int>(b[0]) - 129);
-  return (b[5] & 0x80) ? -v : v;
+  const std::uint64_t m = (static_cast<std::uint64_t>(b[5] & 0x7F) << 32) | (static_cast<std::uint64_t>(b[4]) << 24) |
+                          (static_cast<std::uint64_t>(b[3]) << 16) | (static_cast<std::uint64_t>(b[2]) << 8) |
+                          static_cast<std::uint64_t>(b[1]);
+  // The same number as a double, put together bit by bit: its exponent 2^(b0 - 129) is within
+  // the double's normal range (biased 895..1149) and the 39 bits of the fraction are the top
+  // ones of the double's 52.
+  const std::uint64_t sign = (b[5] & 0x80) ? std::uint64_t{1} << 63 : 0;
+  const std::uint64_t exponent = static_cast<std::uint64_t>(static_cast<int>(b[0]) - 129 + 1023) << 52;
+  return std::bit_cast<double>(sign | exponent | (m << 13));
 }
 
 Real48Bytes real48_encode(double value) {

@@ -51,10 +51,19 @@ std::string ZEITAUSGABE_TEXT(double X) {
 }
 
 std::string GRADAUSGABE_TEXT(double X, std::string_view S) {
-  double a = std::fabs(X);
-  std::string out = Str(Int(a), 3, 0) + " \xF8 " + Str(Frac(a) * 60.0, 6, 2) + " ` ";
+  const double a = std::fabs(X);
+  double degrees = Int(a);
+  std::string minutes = Str(Frac(a) * 60.0, 6, 2);
+  // Minutes that round up to a whole 60 are the next degree (54.99999 is 55 ° 0.00 `).
+  if (minutes == " 60.00") {
+    degrees += 1.0;
+    minutes = "  0.00";
+  }
+  std::string out = Str(degrees, 3, 0) + " \xF8 " + minutes + " ` ";
   out += S;
   return out;
 }
+
+double to_hundredth_minute(double x) { return std::copysign(std::round(std::fabs(x) * 6000.0) / 6000.0, x); }
 
 }  // namespace navcore

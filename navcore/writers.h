@@ -41,9 +41,13 @@ std::string ZEITAUSGABE_TEXT(double X);
 // GRADAUSGABE_TEXT: the characters GRADAUSGABE writes for an angle X (degrees) and a one-character
 // hemisphere or sign text S: trunc(|X|) in 3 positions, " ° " (blank, degree sign 248 of code
 // page 437, blank), the minutes frac(|X|) * 60 in 6 positions with 2 decimals, " ` " (the grave
-// accent is the minute sign) and S. The minutes are rounded by the fixed-point form alone, with
-// no carry into the degrees (54.99999 shows 54 and 60.00). Example: -54.5 with "S" gives
-// " 54 ° 30.00 ` S".
+// accent is the minute sign) and S. Minutes that round to 60.00 carry into the degrees
+// (54.99999 shows 55 and 0.00), so no angle is written with 60 minutes; the value itself is not
+// changed. Example: -54.5 with "S" gives " 54 ° 30.00 ` S".
 std::string GRADAUSGABE_TEXT(double X, std::string_view S);
+
+// to_hundredth_minute: |x| (degrees) rounded to the 0.01' of arc that the masks show, with the sign
+// of x, so that degrees and minutes split from it never show 60.00 minutes (54.99999 is 55 ° 0.00).
+double to_hundredth_minute(double x);
 
 }  // namespace navcore

@@ -6,7 +6,7 @@
 #include "navcore/pascal.h"
 #include "results/sun.h"
 #include "rivaz/computation.h"
-#include "uikit/mnuleist.h"
+#include "uikit/lists.h"
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
 
@@ -41,35 +41,14 @@ constexpr double kDefaultTemperature = 10.0;
 // Fields of a sight row (1-based, mask order).
 enum Field { kHour = 1, kMinute, kSecond, kDegrees, kMinutes, kWater, kAir };
 
-// The events of the two lists. Keys count by their character alone, as the classic list does:
-// the scan codes of Down (80), Up (72) and F10 (68) are the letters P, H and D.
-constexpr int kDown = 80;
-constexpr int kUp = 72;
-constexpr int kMenuKey = 68;
+// The events of the two lists (uikit/lists.h).
+constexpr int kDown = uikit::kListDown;
+constexpr int kUp = uikit::kListUp;
+constexpr int kMenuKey = uikit::kListMenuKey;
 constexpr int kCtrlC = 3;
-constexpr int kNothing = ' ';
+constexpr int kNothing = uikit::kListNothing;
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
-// One event of a list: a key (by its character), or, without a key and with a mouse, the
-// pointer: a row below `pointer_row` is Down, above it Up, the left button Return and the right
-// button Esc.
-int list_event(uikit::Kit& k, int pointer_row) {
-  if (k.scr.KEYPRESSED()) {
-    char C = 0;
-    int I = 0, X = 0, Y = 0, BUT = 0;
-    uikit::LIESZEICHEN(k, C, I, X, Y, BUT);
-    return uikit::code_of(C);
-  }
-  if (!k.mouse.M_DA()) return kNothing;
-  int X = 0, Y = 0, BUT = 0;
-  k.mouse.MXYBUTT(X, Y, BUT);
-  if (BUT == 1) return uikit::kReturn;
-  if (BUT == 2) return uikit::kEsc;
-  if (Y > pointer_row) return kDown;
-  if (Y < pointer_row) return kUp;
-  return kNothing;
-}
 
 void help_line(uikit::Kit& k, int x, std::string_view exit_text) {
   k.scr.GOTOXY(x, 24);
@@ -187,7 +166,7 @@ void BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
 
     bool keep = false;
     for (bool left = false; !left;) {
-      const int event = list_event(k, pointer_row);
+      const int event = uikit::list_event(k, pointer_row);
       if (event == kDown || event == kUp) {
         draw_row(k, v, current, k.FB.SCHR15);
         if (event == kDown && current < kRows) ++current;
@@ -246,7 +225,7 @@ void STL_AUSSUCHEN(uikit::Kit& k, navcore::STELVAR& v, char MENUE, int& STNR, in
   int pointer_row = kListTop;
 
   for (;;) {
-    const int event = list_event(k, pointer_row);
+    const int event = uikit::list_event(k, pointer_row);
     if (event == kDown || event == kUp) {
       k.scr.TEXTCOLOR(k.FB.SCHR2);
       results::SCHREIB_STL(k, v, 6, kListTop, c - 1, MENUE);

@@ -31,8 +31,9 @@ void SETCURSOR(Kit& k, int SPALTE, int ZEILE, int CPOS) {
 }
 
 void EINGABE(Kit& k, int SPALTE, int ZEILE, std::string& ANTWORT, int MAXLAENGE, RICHTUNG& WEITER, int TXTC,
-             int /*TXTCE*/, int BGRC) {
+             int /*TXTCE*/, int BGRC, bool* escaped) {
   const std::string entry = ANTWORT;
+  if (escaped != nullptr) *escaped = false;
   k.scr.TEXTCOLOR(0);
   k.scr.TEXTBACKGROUND(7);
   k.scr.FATCURSOR();
@@ -152,6 +153,7 @@ void EINGABE(Kit& k, int SPALTE, int ZEILE, std::string& ANTWORT, int MAXLAENGE,
       case 27:
         WEITER = RICHTUNG::FERTIG;
         ANTWORT = entry;
+        if (escaped != nullptr) *escaped = true;
         break;
       default:
         if (code_of(C) >= 32 && code_of(C) <= 126) {
@@ -201,7 +203,8 @@ void SCHREIBRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int 
   }
 }
 
-void LIESRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC, int BGRC, char& CH) {
+void LIESRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC, int BGRC, char& CH,
+                bool esc_leaves) {
   const int n = std::min({RECEINTRZAHL, static_cast<int>(USREC.size()), static_cast<int>(USMASK.size())});
   CH = 'F';
   if (n <= 0) return;
@@ -215,8 +218,15 @@ void LIESRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP,
     std::string text;
     COPYRECTEMP(i, USREC, text, USMASK);
     RICHTUNG WEITER = RICHTUNG::KEINE;
-    EINGABE(k, field_column(f, SP), f.Y + LI, text, f.L, WEITER, TXTC, TXTC - 1, BGRC);
+    bool escaped = false;
+    EINGABE(k, field_column(f, SP), f.Y + LI, text, f.L, WEITER, TXTC, TXTC - 1, BGRC, &escaped);
     COPYTEMPREC(i, USREC, text, USMASK);
+    if (escaped && esc_leaves) {
+      CH = kEsc;
+      k.scr.TEXTCOLOR(TXTC);
+      k.scr.TEXTBACKGROUND(BGRC);
+      return;
+    }
     switch (WEITER) {
       case RICHTUNG::RAUF:
         i = i == 1 ? n : i - 1;

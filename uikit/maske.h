@@ -39,8 +39,10 @@ using Mask = std::span<const MaskField>;
 // Keys that cannot act ring the double bell. While editing the field is black on light grey;
 // when it is left it is redrawn in colour TXTC - 1 on BGRC, padded with "_" to its length.
 // WEITER must be KEINE on entry. TXTCE has no effect (the mask reader passes TXTC - 1).
+// `escaped`, when given, tells whether the field was left with Esc (or the right button), which
+// WEITER = FERTIG alone does not tell from Return.
 void EINGABE(Kit& k, int SPALTE, int ZEILE, std::string& ANTWORT, int MAXLAENGE, RICHTUNG& WEITER, int TXTC, int TXTCE,
-             int BGRC);
+             int BGRC, bool* escaped = nullptr);
 
 // The kit's key/mouse wait (see wait_input), with the Alt-X question.
 void LIESZEICHEN_2(Kit& k, char& C, int& I, int& X, int& Y, int& BUT);
@@ -61,6 +63,9 @@ void SCHREIBRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int 
 // the previous field, Down, Return and Esc to the next (both wrapping), a left click on another
 // field (or the column just before or after it) to that field. F10, or a click outside every
 // field, leaves the mask with CH = 'F'. Colours TXTC on BGRC afterwards.
-void LIESRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC, int BGRC, char& CH);
+// With `esc_leaves` Esc (or the right button) in a field leaves the mask too, with CH = Esc and
+// that field's text as it was when the field was entered: a dialogue that can be cancelled.
+void LIESRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC, int BGRC, char& CH,
+                bool esc_leaves = false);
 
 }  // namespace uikit

@@ -70,6 +70,25 @@ TEST(Load, VoyageFieldsOfADocument) {
   EXPECT_EQ(r.v.STELO_EING, want);
 }
 
+TEST(Load, MinutesThatRoundToSixtyCarryIntoTheDegrees) {
+  // A stored position a few thousandths of a minute short of a whole degree shows as that degree,
+  // not as 54 ° 60.00 (which the mask would then refuse as out of range).
+  EINGABE d = voyage_document();
+  d.set_RECBREITE(-(54.0 + 59.997 / 60.0));
+  d.set_RECLAENGE(9.0 + 59.9951 / 60.0);
+  Loaded r = load('S', d);
+  EXPECT_EQ(r.v.STELO_EING[6], "55");
+  EXPECT_EQ(r.v.STELO_EING[7], " 0.00");
+  EXPECT_EQ(r.v.STELO_EING[8], "S");
+  EXPECT_EQ(r.v.STELO_EING[9], " 10");
+  EXPECT_EQ(r.v.STELO_EING[10], " 0.00");
+  // Just below the half hundredth the minutes stay.
+  d.set_RECBREITE(54.0 + 59.994 / 60.0);
+  r = load('S', d);
+  EXPECT_EQ(r.v.STELO_EING[6], "54");
+  EXPECT_EQ(r.v.STELO_EING[7], "59.99");
+}
+
 TEST(Load, TimesWhoseSecondsRoundUpCarryIntoTheHour) {
   EINGABE d = voyage_document();
   d.set_RECZEIT(9.0 + 59.0 / 60.0 + 59.8 / 3600.0);  // 9 h 59 min 59.8 s
@@ -233,6 +252,28 @@ TEST(Load, CompassDocumentBringsBackTheReadingsAndTheObject) {
     EXPECT_EQ(k.v.FALL, '5') << object;
     EXPECT_EQ(k.v.SN[0], "") << object;
   }
+}
+
+// A compass document keeps no sights: the cells the sight results share with it (the time of
+// the last sight, RECZAHLA[2][5], which it never fills) must not overwrite its bearing's time,
+// and each reading comes back as the shortest text of the stored value, reload after reload.
+TEST(Load, CompassDocumentKeepsTheBearingTimeAndTheReadingsAsTyped) {
+  EINGABE d = voyage_document();
+  d.set_RECZAHLE(0, 0, 12.3);   // gyro course
+  d.set_RECZAHLE(0, 1, 100);    // gyro bearing
+  d.set_RECZAHLE(0, 2, 7.05);   // compass course
+  d.set_RECZAHLE(0, 3, -2);     // variation
+  d.set_RECZAHLE(0, 4, 14.9);   // the bearing's time
+  d.set_RECZAHLA(0, 0, 101.5);  // Zn
+  d.set_RECZAHLA(1, 0, 0.75);   // SEC
+  d.set_RECZAHLA(1, 1, 1);
+  const Loaded r = load('K', d);
+  EXPECT_NEAR(feld::at(r.v.F, feld::kBearingTime), 14.9, 1e-9);
+  EXPECT_EQ(feld::at(r.v.F, feld::kTrueAzimuth), 101.5);
+  EXPECT_EQ(feld::at(r.v.F, feld::kSpeedErrorCorrection), 0.75);
+  const navcore::KPDATEN want = {"12.3", "7.05", "100", "-2"};
+  EXPECT_EQ(r.v.EINGABEKPDATEN, want);
+  EXPECT_EQ(r.v.FALL, '1');
 }
 
 TEST(Load, PlannerDocumentsOnlyHandBackTheCount) {

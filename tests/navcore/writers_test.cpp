@@ -49,7 +49,7 @@ TEST(Writers, TimeSplitWithTheSecondsCut) {
   }
 }
 
-TEST(Writers, AngleTextMagnitudeWithoutCarryIntoTheDegrees) {
+TEST(Writers, AngleTextMagnitudeWithTheMinutesCarriedIntoTheDegrees) {
   struct Case {
     double x;
     const char* s;
@@ -58,8 +58,12 @@ TEST(Writers, AngleTextMagnitudeWithoutCarryIntoTheDegrees) {
   const Case cases[] = {
       {-54.5, "S", " 54 \xF8  30.00 ` S"},
       {0.0, " ", "  0 \xF8   0.00 `  "},
-      {123.5078125, "E", "123 \xF8  30.47 ` E"},           // 30.46875 minutes
-      {54.0 + 59.999 / 60.0, "N", " 54 \xF8  60.00 ` N"},  // the minutes alone round up
+      {123.5078125, "E", "123 \xF8  30.47 ` E"},  // 30.46875 minutes
+      // Minutes that round to 60.00 are the next degree ("34 ° 60.00 `" was written before).
+      {54.0 + 59.999 / 60.0, "N", " 55 \xF8   0.00 ` N"},
+      {-34.0 - 59.996 / 60.0, "S", " 35 \xF8   0.00 ` S"},
+      {359.0 + 59.9951 / 60.0, " ", "360 \xF8   0.00 `  "},
+      {34.0 + 59.994 / 60.0, "E", " 34 \xF8  59.99 ` E"},  // just below: no carry
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);

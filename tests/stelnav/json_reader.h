@@ -1,4 +1,4 @@
-// A strict reader of the flat JSON objects the almanac writes (string, number and null values),
+// A strict reader of the flat JSON objects the almanac writes (string, number, boolean and null values),
 // for the tests: a text that is not exactly one such object reads as nothing.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 namespace almanac_test {
 
-using JsonValue = std::variant<std::nullptr_t, double, std::string>;
+using JsonValue = std::variant<std::nullptr_t, double, std::string, bool>;
 using JsonObject = std::map<std::string, JsonValue>;
 
 class JsonReader {
@@ -54,6 +54,8 @@ class JsonReader {
 
   std::optional<JsonValue> value() {
     if (s_.substr(i_, 4) == "null") return i_ += 4, JsonValue{nullptr};
+    if (s_.substr(i_, 4) == "true") return i_ += 4, JsonValue{true};
+    if (s_.substr(i_, 5) == "false") return i_ += 5, JsonValue{false};
     if (i_ < s_.size() && s_[i_] == '"') {
       std::optional<std::string> str = string();
       if (!str) return std::nullopt;

@@ -91,6 +91,26 @@ Place erfa_planet(int np, double radius_km, double mjd_ut1) {
   return place_of(geo, mjd_ut1, radius_km);
 }
 
+Place erfa_star(double ra_h, double dec_deg, double pmra_mas, double pmdec_mas, double mjd_ut1) {
+  eraASTROM astrom{};
+  double eo = 0;
+  eraApci13(ERFA_DJM0, mjd_tt(mjd_ut1), &astrom, &eo);
+  const double dec = dec_deg * kD2R;
+  double ri = 0, di = 0;
+  eraAtciq(ra_h * 15.0 * kD2R, dec, pmra_mas / std::cos(dec) * ERFA_DMAS2R, pmdec_mas * ERFA_DMAS2R, 0.0, 0.0, &astrom,
+           &ri, &di);
+  Place out{};
+  out.gha = eraAnp(eraEra00(ERFA_DJM0, mjd_ut1) - ri) * ERFA_DR2D;
+  out.dec = di * ERFA_DR2D;
+  return out;
+}
+
+Horizon horizon_of(double gha, double dec, double latitude, double longitude) {
+  double az = 0, el = 0;
+  eraHd2ae(eraAnp((gha + longitude) * kD2R), dec * kD2R, latitude * kD2R, &az, &el);
+  return {el * ERFA_DR2D, az * ERFA_DR2D};
+}
+
 double erfa_gmst(double mjd_ut1) {
   double tt1 = 0, tt2 = 0;
   tt_of_ut1(mjd_ut1, tt1, tt2);
@@ -145,6 +165,41 @@ SunSight sun_sight(int year, int month, int day, double ut_hours, double latitud
   sight.sextant_altitude = altitude - semi_diameter + dip;
   sight.azimuth = aob / kD2R;
   return sight;
+}
+
+double sun_altitude(double mjd_ut1, double latitude, double longitude) {
+  const Place sun = erfa_sun(mjd_ut1);
+  const double lha = (sun.gha + longitude) * kD2R;
+  double az = 0, el = 0;
+  eraHd2ae(lha, sun.dec * kD2R, latitude * kD2R, &az, &el);
+  return el / kD2R;
+}
+
+StarSight star_sight(double ra_hours, double dec_deg, double pm_ra, double pm_dec, int year, int month, int day,
+                     double ut_hours, double latitude, double longitude, double height_of_eye, double air_temperature) {
+  // The instant as a two-part UTC Julian date (UT1 = UTC, the convention above), from the day and
+  // the fraction of the day, so that a time past 24 h or below 0 falls on its own day.
+  double d1 = 0, d2 = 0;
+  if (eraCal2jd(year, month, day, &d1, &d2) != 0) throw std::runtime_error("bad date");
+  const double utc1 = d1, utc2 = d2 + ut_hours / 24.0;
+  const double dec = dec_deg * kD2R;
+  const double pr = pm_ra / std::cos(dec) * ERFA_DMAS2R;  // d(alpha)/dt, rad/yr
+  const double pd = pm_dec * ERFA_DMAS2R;
+  auto observed = [&](double pressure, double& az, double& alt) {
+    double aob, zob, hob, dob, rob, eo;
+    if (eraAtco13(ra_hours * 15.0 * kD2R, dec, pr, pd, 0, 0, utc1, utc2, 0.0, longitude * kD2R, latitude * kD2R, 0.0, 0,
+                  0, pressure, air_temperature, 0.5, 0.55, &aob, &zob, &hob, &dob, &rob, &eo) < 0) {
+      throw std::runtime_error("eraAtco13 failed");
+    }
+    az = aob / kD2R;
+    alt = 90.0 - zob / kD2R;
+  };
+  StarSight s{};
+  double az_refracted = 0, refracted = 0;
+  observed(0.0, s.azimuth, s.altitude);  // no air: no refraction
+  observed(1013.25, az_refracted, refracted);
+  s.sextant_altitude = refracted + 1.76 * std::sqrt(height_of_eye) / 60.0;
+  return s;
 }
 
 double distance_nm(double lat1, double lon1, double lat2, double lon2) {

@@ -61,6 +61,21 @@ Place erfa_moon(double mjd_ut1);
 // aberration.
 Place erfa_planet(int np, double radius_km, double mjd_ut1);
 
+// A star of a catalogue at J2000.0 (right ascension in hours, declination in degrees, proper
+// motions in milliarcseconds a year, that in right ascension as mu_alpha cos(dec)): its apparent
+// place of the instant (eraApci13 + eraAtciq: proper motion, light deflection, annual aberration,
+// bias-precession-nutation), its Greenwich hour angle from the Earth rotation angle. hp and sd are 0.
+Place erfa_star(double ra_h, double dec_deg, double pmra_mas, double pmdec_mas, double mjd_ut1);
+
+// The geocentric altitude and true azimuth (degrees, from north through east) of a body of the
+// Greenwich hour angle and declination given, for an observer at latitude and longitude (east
+// positive), without refraction (eraHd2ae).
+struct Horizon {
+  double altitude;
+  double azimuth;
+};
+Horizon horizon_of(double gha, double dec, double latitude, double longitude);
+
 // Greenwich mean (IAU 2006) and apparent (IAU 2006/2000A) sidereal time, degrees, 0..360.
 double erfa_gmst(double mjd_ut1);
 double erfa_gast(double mjd_ut1);
@@ -82,6 +97,30 @@ struct SunSight {
 // height of eye in metres, air temperature in degC.
 SunSight sun_sight(int year, int month, int day, double ut_hours, double latitude, double longitude,
                    double height_of_eye, double air_temperature);
+
+// The sun's centre as seen from a position (latitude, longitude east positive, degrees) at the
+// instant mjd_ut1: its altitude above the true horizon without refraction, degrees, from the
+// apparent place of erfa_sun (geocentric: the sun's parallax of 9" is left out).
+double sun_altitude(double mjd_ut1, double latitude, double longitude);
+
+// What a perfect sextant reads of a star: the observed place of a star of a catalogue (ICRS place
+// at J2000.0 with its proper motion) for an observer at a known position and time, by the full
+// astrometric chain (eraAtco13: proper motion, light deflection, annual aberration,
+// precession-nutation, Earth rotation), without and with refraction (standard pressure, the given
+// air temperature, 50 % humidity, visible light; observer at the sea surface), and the dip of the
+// visible horizon by the standard 1.76' * sqrt(h metres).
+struct StarSight {
+  double altitude;          // degrees above the true horizon, no refraction (the computed altitude)
+  double azimuth;           // degrees from north through east
+  double sextant_altitude;  // degrees: the refracted altitude above the visible horizon
+};
+
+// ra_hours, dec_deg: the place at J2000.0; pm_ra, pm_dec: proper motion in mas/yr, the one in
+// right ascension as mu_alpha * cos(dec); the instant as year, month, day and UT1 in decimal
+// hours; the observer's latitude and longitude (degrees, east positive), height of eye (m) and
+// air temperature (degC).
+StarSight star_sight(double ra_hours, double dec_deg, double pm_ra, double pm_dec, int year, int month, int day,
+                     double ut_hours, double latitude, double longitude, double height_of_eye, double air_temperature);
 
 // The great-circle distance between two positions, nautical miles.
 double distance_nm(double lat1, double lon1, double lat2, double lon2);

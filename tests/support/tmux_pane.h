@@ -104,8 +104,11 @@ class TmuxPane {
   // Keys by tmux's names ("F1", "C-y", "Escape", ...), bytes in hex, a literal text, a line.
   void keys(const std::string& names) { send("send-keys -t t " + names); }
   void hex(const std::string& bytes) { send("send-keys -t t -H " + bytes); }
-  void text(const std::string& s) { send("send-keys -t t -l " + shell_quoted(s)); }
-  void type_line(const std::string& s) { send("send-keys -t t -l " + shell_quoted(s) + " \\; send-keys -t t Enter"); }
+  // "--": a text that begins with "-" is text, not an option of send-keys.
+  void text(const std::string& s) { send("send-keys -t t -l -- " + shell_quoted(s)); }
+  void type_line(const std::string& s) {
+    send("send-keys -t t -l -- " + shell_quoted(s) + " \\; send-keys -t t Enter");
+  }
 
   std::string capture(const std::string& flags = "") { return run_command(tmux_ + "capture-pane -t t -p " + flags); }
   std::vector<std::string> screen() { return lines_of(capture()); }

@@ -215,6 +215,44 @@ TEST_F(MaskReader, MovesBetweenFields) {
   }
 }
 
+// A mask that can be cancelled: Esc (or the right button) in any field leaves it with CH = Esc,
+// the field left as it was when it was entered; without the option Esc goes on to the next field.
+TEST_F(MaskReader, EscLeavesAMaskThatCanBeCancelled) {
+  struct Case {
+    const char* keys;
+    char ch;
+    std::array<std::string, 3> want;
+  };
+  const Case cases[] = {
+      {"\"9\" <Esc>", uikit::kEsc, {"", "", ""}},
+      {"\"9\" <Enter> \"77\" <Esc>", uikit::kEsc, {"9", "", ""}},
+      {"\"9\" <Enter> \"77\" <RClick 60,20>", uikit::kEsc, {"9", "", ""}},
+      {"\"9\" <Enter> \"77\" <F10>", 'F', {"9", "77", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    start(c.keys);
+    std::array<std::string, 3> rec{};
+    char ch = 0;
+    uikit::LIESRECORD(*kit, rec, kMask, 3, 0, 0, 15, 1, ch, /*esc_leaves=*/true);
+    EXPECT_EQ(ch, c.ch);
+    EXPECT_EQ(rec, c.want);
+    EXPECT_EQ(scr().TEXTATTR(), 0x1F);
+  }
+  // The field editor tells Esc from Return.
+  start("\"99\" <Esc> \"99\" <Enter>");
+  std::string text = "12";
+  RICHTUNG w = RICHTUNG::KEINE;
+  bool escaped = false;
+  uikit::EINGABE(*kit, 10, 5, text, 4, w, 15, 14, 1, &escaped);
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(text, "12");
+  w = RICHTUNG::KEINE;
+  uikit::EINGABE(*kit, 10, 5, text, 4, w, 15, 14, 1, &escaped);
+  EXPECT_FALSE(escaped);
+  EXPECT_EQ(text, "99");
+}
+
 TEST_F(MaskReader, FieldsAreCutToTheirLength) {
   start("<Right> <Right> <Right> <F10>");
   std::array<std::string, 3> rec = {"12345", "", ""};
