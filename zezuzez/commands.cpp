@@ -1,7 +1,6 @@
 #include "zezuzez/commands.h"
 
 #include "navcore/compass.h"
-#include "navcore/datafile.h"
 #include "navcore/dead_reckoning.h"
 #include "navcore/letters.h"
 #include "print/compass.h"
@@ -96,8 +95,9 @@ void quit_command(Zezuzez& z) {
     return;
   }
   if (!yes) return;
+  // A document that could not be stored leaves the run as it is, and the menu comes back.
+  if (!z.st.SPERR_5 && !store_document(z)) return;
   z.st.CH1 = uikit::kEsc;
-  if (!z.st.SPERR_5) store_document(z);
 }
 
 void input_command(Zezuzez& z) {
@@ -139,16 +139,7 @@ void print_command(Zezuzez& z) {
   });
 }
 
-void store_document(Zezuzez& z) {
-  std::string warning;
-  try {
-    warning = navcore::store_document(z.v.DATEINAME, z.v);
-  } catch (const navcore::DataFileDamaged& e) {
-    uikit::DAMAGED_DATA_FILE(z.kit, z.v.DATEINAME, e.what());
-  }
-  // The document is stored; a directory that would not flush is said, and the run ends as usual.
-  if (!warning.empty()) uikit::write_warning(z.kit, warning);
-}
+bool store_document(Zezuzez& z) { return uikit::NEUE_DATENEINGABE(z.kit, z.v); }
 
 void end_of_run(Zezuzez& z) {
   platform::Screen& s = z.kit.scr;

@@ -54,9 +54,12 @@ void print_command(Zezuzez& z);
 
 // The run stored as the next document of "KOMPASS.DAT" (navcore::store_document): the ring step
 // with the voyage data and the compass cells of the document layout (the readings, the bearing's
-// time, Zn, the errors, the object's number, the star's name, the temperatures). A data file
-// damaged since the start is announced and left as it is, and the program ends.
-void store_document(Zezuzez& z);
+// time, Zn, the errors, the object's number, the star's name, the temperatures), through
+// uikit::NEUE_DATENEINGABE. True when it is stored; false when it could not be written (a full
+// disk, the lock held by another program past its wait): the notice has named the file and the
+// reason, the old ring and the run are as they were, and the Quit goes back to the menu. A data
+// file damaged since the start is announced and left as it is, and the program ends.
+bool store_document(Zezuzez& z);
 
 // The end: the whole screen in grey on black, cleared.
 void end_of_run(Zezuzez& z);

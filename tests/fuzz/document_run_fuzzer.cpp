@@ -71,8 +71,7 @@ template <typename Step>
 void step(Step&& s) {
   try {
     s();
-  } catch (const platform::Halt&) {
-  }
+  } catch (const platform::Halt&) {}
 }
 
 }  // namespace
@@ -87,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::uint8_t> image(navcore::kDataFileSize, 0);
   record.set_RECLFD(1);
   const int latest = (control >> 1) % navcore::kRecordsPerFile;
-  std::copy(record.bytes.begin(), record.bytes.end(), image.begin() + latest * static_cast<long>(navcore::EINGABE::kSize));
+  std::copy(record.bytes.begin(), record.bytes.end(),
+            image.begin() + latest * static_cast<long>(navcore::EINGABE::kSize));
   if (navcore::latest_record(image, "SONNEDAT.DAT") != latest) __builtin_trap();
 
   navcore::STELVAR v;
@@ -143,10 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   navcore::STELVAR printed = v;
   if (voyage_from_document(printed)) {
-    volatile std::size_t n = print::DR_EINGABEWERTE_TEXT(printed, letter).size() +
-                             print::DR_EINGABE_STERN_TEXT(printed).size() +
-                             print::DR_AUSGABE_AZ_DH_TEXT(printed, letter, printed.STLEX).size() +
-                             print::DR_BER_ORT_TEXT(printed).size();
+    volatile std::size_t n =
+        print::DR_EINGABEWERTE_TEXT(printed, letter).size() + print::DR_EINGABE_STERN_TEXT(printed).size() +
+        print::DR_AUSGABE_AZ_DH_TEXT(printed, letter, printed.STLEX).size() + print::DR_BER_ORT_TEXT(printed).size();
     (void)n;
 
     // Input (the sun-sight program's): the sights worked again from the voyage data, then the

@@ -69,7 +69,7 @@ class StoreFailure : public rivaztest::StandardVoyageProgram {
 };
 
 // The disk takes 1000 bytes of the new ring and is then full (ENOSPC): rivaz_full_disk is the
-// program built with its write system call wrapped (program/full_disk.cpp); after the failed
+// program built with its write system call wrapped (tests/support/full_disk); after the failed
 // write the disk has room again.
 TEST_F(StoreFailure, AFullDiskIsANoticeTheMenuComesBackAndTheNextQuitStores) {
   program = "tests/rivaz/rivaz_full_disk";

@@ -1,6 +1,6 @@
-// The sun-sight program on a disk that is full when it first stores a document: this file is
-// linked into a second build of the program (rivaz_full_disk, the same main and library) with
-// -Wl,--wrap=write, so that every write(2) of the program comes here first. A write to the
+// A program of the suite on a disk that is full when it first stores a document: this file is
+// linked into a second build of the program (stelnav_full_disk_program: the same main and
+// library) with -Wl,--wrap=write, so that every write(2) of the program comes here first. A write to the
 // temporary file a data file is replaced through ("<file>.tmp") takes what is left of the disk,
 // 1000 bytes, and then fails with ENOSPC, as a full disk does; once a write has failed, the disk
 // has room again (the navigator has made some), and every later write goes through.
