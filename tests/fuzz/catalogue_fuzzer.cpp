@@ -62,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A star off the poles (where the aberration term divides by cos 90) has a place on the sky.
     if (std::fabs(star.RECDELTA()) < 89.9 && !(gha >= 0.0 && gha < 360.0 && std::fabs(dec) <= 90.5)) __builtin_trap();
   }
-  const auto found = navcore::find_star(path, stars[7].RECNAME());
-  if (!found) {
-    // A name with small letters is looked up in capitals and may miss; one in capitals is found.
-    std::string upper = stars[7].RECNAME();
-    navcore::UPCASESTR(upper);
-    if (upper == stars[7].RECNAME()) __builtin_trap();
-  } else if (found->number > 7) {
-    __builtin_trap();
+  // A name is looked up in capitals: the first record of that name is found, or none has it.
+  std::string name = stars[7].RECNAME();
+  navcore::UPCASESTR(name);
+  int first = -1;
+  for (int k = 0; k < navcore::kStarCount && first < 0; ++k) {
+    if (stars[static_cast<std::size_t>(k)].RECNAME() == name) first = k;
   }
+  const auto found = navcore::find_star(path, stars[7].RECNAME());
+  if (found.has_value() != (first >= 0) || (found && found->number != first)) __builtin_trap();
   return 0;
 }
