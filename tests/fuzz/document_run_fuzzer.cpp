@@ -1,10 +1,12 @@
-// A loaded document and what the sun-sight program runs on it, on any bytes: the first 894 bytes
-// of the input are a record (zeros after a short input), taken as the latest document of a ring
-// of eight and loaded under the letter S or F (D_LESEN); a document that passes is then shown as
-// the Output command shows it, a line erased as the Erase command does, its sights worked again
-// from the voyage data as the Input command does, its plot drawn and its protocol written, all on
-// a headless screen. The byte after the record chooses the letter, the ring's marked record and
-// the line erased. This is the path on which a damaged document hung the program.
+// A loaded document and what the programs run on it, on any bytes: the first 894 bytes of the
+// input are a record (zeros after a short input), taken as the latest document of a ring of eight
+// and loaded under a program letter (D_LESEN). A sight document (S, F) that passes is then shown
+// as the Output command shows it, a line erased as the Erase command does, its sights worked
+// again from the voyage data as the Input command does, its plot drawn and its protocol written;
+// a compass document (K) is shown as stored and worked out again, and printed; a preparation
+// (M, A) is shown and printed as the documents program does; all on a headless screen. The byte
+// after the record chooses the letter, the ring's marked record and the line erased. This is the
+// path on which a damaged document hung the program.
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,12 +21,17 @@
 #include "graphics/plot.h"
 #include "navcore/datafile.h"
 #include "navcore/fix.h"
+#include "navcore/layout.h"
 #include "navcore/load.h"
 #include "platform/errors.h"
 #include "platform/machine.h"
+#include "print/compass.h"
 #include "print/sights.h"
 #include "print/steldruk.h"
+#include "print/twilight.h"
+#include "results/compass.h"
 #include "results/sun.h"
+#include "results/twilight.h"
 #include "rivaz/computation.h"
 #include "rivaz/reduction.h"
 #include "uikit/kit.h"
@@ -80,12 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   navcore::EINGABE record;
   std::copy_n(data, std::min(size, navcore::EINGABE::kSize), record.bytes.begin());
   const std::uint8_t control = size > navcore::EINGABE::kSize ? data[navcore::EINGABE::kSize] : 0;
-  const char letter = (control & 1) != 0 ? 'F' : 'S';
+  const char letter = "SSSFKKMA"[control & 7];
 
   // The ring: the record, marked, among seven empty ones.
   std::vector<std::uint8_t> image(navcore::kDataFileSize, 0);
   record.set_RECLFD(1);
-  const int latest = (control >> 1) % navcore::kRecordsPerFile;
+  const int latest = (control >> 3) % navcore::kRecordsPerFile;
   std::copy(record.bytes.begin(), record.bytes.end(),
             image.begin() + latest * static_cast<long>(navcore::EINGABE::kSize));
   if (navcore::latest_record(image, "SONNEDAT.DAT") != latest) __builtin_trap();
@@ -100,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const navcore::DataFileDamaged&) {
     return 0;
   }
-  if (v.ASL < 0 || v.ASL > 7 || v.STLEX < 0) __builtin_trap();
-  if (v.READDISK == 2) return 0;  // no lines: Output and Erase are refused
+  const bool sights = letter == 'S' || letter == 'F';
+  if (sights && (v.ASL < 0 || v.ASL > 7 || v.STLEX < 0)) __builtin_trap();
 
   platform::Options options;
   options.keys = key_file();
@@ -111,6 +118,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   uikit::Mouse mouse(m.mouse());
   mouse.M_INIT();
   uikit::Kit kit(m.screen(), mouse, v.FB);
+
+  if (letter == 'K') {
+    // The compass errors as stored, then worked out again from the readings and printed.
+    step([&] { results::KP_AUSGABE_FENSTER(kit, v); });
+    navcore::STELVAR again = v;
+    if (voyage_from_document(again)) {
+      step([&] { results::KP_AUSGABE(kit, again); });
+      volatile std::size_t n = print::DR_EIN_AUSGABE_KP_TEXT(again).size();
+      (void)n;
+    }
+    return 0;
+  }
+  if (!sights) {
+    // A preparation as the documents program shows and prints it.
+    navcore::read_preparation_document(v.EINGABEDATEN, v);
+    step([&] { results::AUSGABE_TWILPLAN(kit, v); });
+    navcore::STELVAR printed = v;
+    if (voyage_from_document(printed)) {
+      volatile std::size_t n =
+          print::TWILPLAN_PROTOCOL_TEXT(printed, letter, print::moon_and_planets_letter(printed.F)).size();
+      (void)n;
+    }
+    return 0;
+  }
+  if (v.READDISK == 2) return 0;  // no lines: Output and Erase are refused
 
   // Output.
   navcore::STELVAR out = v;
@@ -122,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     results::show_results(kit, erased);
     const int active = erased.ASL - erased.STLEX;
     if (active <= 2) return;
-    erased.STNR = (control >> 4) % (active + 1);
+    erased.STNR = (control >> 6) % (active + 1);
     erased.STLEX += 1;
     rivaz::STL_TAUSCH(erased, erased.STLEX);
     results::AUSGABE(kit, erased, erased.ASL, erased.STLEX);
