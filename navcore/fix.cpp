@@ -1,5 +1,6 @@
 #include "navcore/fix.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "navcore/funktion.h"
@@ -112,10 +113,13 @@ FixStatus compute_fix(STELVAR& v) {
 
 void clear_fix(STELVAR& v) {
   const int k = feld::fix_column(v.ASL, feld::FixOf::kComputation);
-  v.F[feld::kFixLatitude][k] = v.F[feld::kFixLongitude][k] = v.F[feld::kFixDirection][k] = v.F[feld::kFixDistance][k] =
-      0.0;
+  const int last = std::clamp(v.ASL, 0, 7);
+  v.F[feld::kFixLatitude][k] = v.F[feld::kDrLatitude][last];
+  v.F[feld::kFixLongitude][k] = v.F[feld::kDrLongitude][last];
+  v.F[feld::kFixDirection][k] = v.F[feld::kFixDistance][k] = 0.0;
   v.F[feld::kErrorFigures][feld::kLeastSquaresFixColumn] = feld::at(v.F, feld::kAxisA) = feld::at(v.F, feld::kAxisB) =
       feld::at(v.F, feld::kGamma) = 0.0;
+  v.F[feld::kErrorFigures][k] = kNoFixRadius;
   for (int c = 0; c <= v.ASL - v.STLEX && c < 8; ++c) v.F[feld::kResidual][c] = 0.0;
   v.ELIPZ = 'N';
 }

@@ -46,10 +46,17 @@ FixStatus ZUFAELLIGER_FEHLER_RECHNEN(STELVAR& v, int ASL, int STLEX, char& ELLIP
 // (ASL - STLEX + 1 of them).
 FixStatus compute_fix(STELVAR& v);
 
-// The fix slot of the program's rule (feld::fix_column of the computation) cleared when the
-// lines give no fix: latitude, longitude, direction, distance, the error figures and the
-// residuals of the active lines become 0 and ELIPZ 'N', so that nothing of an earlier fix is
-// shown, plotted, printed or stored as if it belonged to these lines.
+// The circle error radius that marks a fix refused (no real fix has a negative radius: the
+// least-squares radius is above 0, the two-line slot's is 0).
+inline constexpr double kNoFixRadius = -1.0;
+
+// The fix slot of the program's rule (feld::fix_column of the computation) set to "no fix" when
+// the lines give none: the fix latitude and longitude become the dead-reckoning position of the
+// last sight, direction and distance 0, its circle error radius kNoFixRadius; the error ellipse
+// and the residuals of the active lines 0 and ELIPZ 'N'. So nothing of an earlier fix is shown,
+// plotted, printed or stored as if it belonged to these lines, a reader of the stored document
+// that shows the fix cells shows the dead-reckoning position, and one that asks
+// (sight_document_has_fix, navcore/layout.h) knows that there is no fix.
 void clear_fix(STELVAR& v);
 
 }  // namespace navcore

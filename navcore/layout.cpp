@@ -156,6 +156,10 @@ void fill_sight_document(const STELVAR& v, EINGABE& rec) {
   put(rec, kErasedLinesCell, v.STLEX);
 }
 
+bool sight_document_has_fix(const EINGABE& d) {
+  return std::round(get(d, kLastSightCell)) >= 1.0 && get(d, kCircleErrorCell) >= 0.0;
+}
+
 SightCounts sight_counts(const EINGABE& d, const std::string& file) {
   SightCounts n;
   n.ASL = checked_count(get(d, kLastSightCell), 0, kColumns - 1, file, "last-sight index RECZAHLA[3][2]");

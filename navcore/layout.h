@@ -20,7 +20,7 @@
 //   RECZAHLA[2][1]   F[kDrLongitude][ASL]   dead-reckoning longitude at the last sight
 //   RECZAHLA[2][2]   F[kFixLatitude][k]     fix latitude          (k = fix_column(ASL, kDocument):
 //   RECZAHLA[2][3]   F[kFixLongitude][k]    fix longitude          3 for up to two sights,
-//   RECZAHLA[2][4]   F[kErrorFigures][k]    circle error radius, NM (0 for two sights)
+//   RECZAHLA[2][4]   F[kErrorFigures][k]    circle error radius, NM (0 for two sights; -1: no fix)
 //   RECZAHLA[2][5]   F[kTime][ASL]          time of the last sight
 //   RECZAHLA[3][0]   F[kFixDirection][k]    direction to the fix   0 for three or more)
 //   RECZAHLA[3][1]   F[kFixDistance][k]     distance to the fix, NM
@@ -132,6 +132,9 @@ struct SightCellLink {
   int ellipse_column;  // for kEllipse
 };
 
+// The circle error radius of the fix, RECZAHLA[2][4] (kNoFixRadius when the lines gave no fix).
+inline constexpr DocCell kCircleErrorCell{Block::kRECZAHLA, 2, 4};
+
 // The single cells of a sight document, in the order the reader puts them back (the time of the
 // last sight from RECZAHLA[2][5] after the sight columns, so that this cell wins where the two
 // differ).
@@ -140,7 +143,7 @@ inline constexpr std::array<SightCellLink, 11> kSightCells{{
     {{Block::kRECZAHLA, 2, 1}, feld::kDrLongitude, SightColumn::kLastSight, 0},
     {{Block::kRECZAHLA, 2, 2}, feld::kFixLatitude, SightColumn::kFix, 0},
     {{Block::kRECZAHLA, 2, 3}, feld::kFixLongitude, SightColumn::kFix, 0},
-    {{Block::kRECZAHLA, 2, 4}, feld::kErrorFigures, SightColumn::kFix, 0},
+    {kCircleErrorCell, feld::kErrorFigures, SightColumn::kFix, 0},
     {{Block::kRECZAHLA, 3, 0}, feld::kFixDirection, SightColumn::kFix, 0},
     {{Block::kRECZAHLA, 3, 1}, feld::kFixDistance, SightColumn::kFix, 0},
     {{Block::kRECZAHLA, 2, 5}, feld::kTime, SightColumn::kLastSight, 0},
@@ -201,6 +204,14 @@ void get_cells(const EINGABE& d, const CellRun<N>& run, FELD& F) {
 // column 0..7, used or not, then the cells of the last sight, the fix and the counts.
 void fill_sight_document(const STELVAR& v, EINGABE& rec);
 
+// Whether a stored sight document (letters S and F) holds a fix: it has two sights or more
+// (RECZAHLA[3][2] = ASL >= 1) and its circle error radius RECZAHLA[2][4] is not negative. A fix
+// that the lines did not give (parallel lines) is stored as "no fix": the dead-reckoning position
+// of the last sight in the fix cells RECZAHLA[2][2], [2][3], direction and distance RECZAHLA[3][0],
+// [3][1] 0, and the radius kNoFixRadius (-1, navcore/fix.h). A reader shows such a document as
+// "no fix".
+bool sight_document_has_fix(const EINGABE& d);
+
 // The counts of a sight document, checked before anything indexes the body table with them.
 struct SightCounts {
   int ASL = 0;    // round(RECZAHLA[3][2]), 0..7
@@ -259,8 +270,8 @@ struct ValueRange {
   bool holds(double x) const { return x >= lo && x <= hi; }  // false for NaN
 };
 
-// Times, hours UT1: the entry takes 0..24, a time of the day before or after stays within two
-// days.
+// Times, hours UT1: the voyage data's 0..24; a sight after 0 h of the next day is typed and
+// stored as 24 + its hours (0..48), and a time of the day before or after stays within two days.
 inline constexpr ValueRange kTimeRange{-48, 48};
 // Latitudes: the voyage data's are typed below 90; one reckoned on from them to a sight may run
 // past a pole.
@@ -289,6 +300,8 @@ inline constexpr ValueRange kCompassAngleRange{-1440, 1440};
 // cosine of a latitude the entry keeps below 90 degrees.
 inline constexpr ValueRange kResultRange{-1e15, 1e15};
 inline constexpr ValueRange kResultMagnitudeRange{0, 1e15};
+// The circle error radius, NM: -1 (kNoFixRadius, navcore/fix.h) marks a fix the lines did not give.
+inline constexpr ValueRange kCircleErrorRange{-1, 1e15};
 
 // A row of a document block checked for some of its columns.
 enum class CheckedColumns {
@@ -324,7 +337,7 @@ inline constexpr std::array<CellRange, 11> kSightCellRanges{{
     {{Block::kRECZAHLA, 2, 1}, kReckonedLongitudeRange, "dead-reckoning longitude"},
     {{Block::kRECZAHLA, 2, 2}, kResultRange, "fix latitude"},
     {{Block::kRECZAHLA, 2, 3}, kLongitudeRange, "fix longitude"},
-    {{Block::kRECZAHLA, 2, 4}, kResultMagnitudeRange, "circle error radius"},
+    {{Block::kRECZAHLA, 2, 4}, kCircleErrorRange, "circle error radius"},
     {{Block::kRECZAHLA, 2, 5}, kTimeRange, "time of the last sight"},
     {{Block::kRECZAHLA, 3, 0}, kDirectionRange, "direction to the fix"},
     {{Block::kRECZAHLA, 3, 1}, kResultMagnitudeRange, "distance to the fix"},

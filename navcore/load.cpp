@@ -65,7 +65,9 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
   m[1] = Str(d.RECDATUM(1), 2, 0);
   m[2] = Str(d.RECDATUM(2), 4, 0);
   put_voyage_fields(m, d.RECZEIT(), d.RECBREITE(), d.RECLAENGE(), d.RECFAHRT(), d.RECKURS());
-  m[14] = Str(d.RECAH(), 2, 1);
+  // An empty document (a new file's records) holds no height of eye (the voyage data take 1..35
+  // m): the mask keeps the configured one.
+  if (d.RECAH() > 0.0) m[14] = Str(d.RECAH(), 2, 1);
   for (std::size_t i = 0; i < m.size(); ++i) m[i] = cut(m[i], kVoyageFieldLengths[i]);
 
   // 3. The last sight; the sight masks start empty.
@@ -74,8 +76,12 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
   for (auto& row : v.STD_EING) row = {};
 
   if (sights) {
-    // 4. The sight columns and their mask rows, or the compass cells and readings.
-    if (p.document == DocumentKind::kSights) {
+    // 4. The sight columns and their mask rows, or the compass cells and readings. A sight
+    // document without lines (a new file's empty record: no sight, no sextant altitude) leaves
+    // the rows empty and the temperatures as they were, rather than show a sight at 0 h with
+    // 0 degC that nobody took.
+    const bool no_sights = ASL == 0 && d.RECZAHLE(1, 0) == 0.0;
+    if (p.document == DocumentKind::kSights && !no_sights) {
       read_sight_columns(d, v, ASL);
       for (int c = 0; c <= ASL; ++c) {
         const auto cu = static_cast<std::size_t>(c);
@@ -97,7 +103,7 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
           for (std::size_t i = 0; i < row.size(); ++i) row[i] = cut(row[i], kSunLengths[i]);
         }
       }
-    } else {
+    } else if (p.document == DocumentKind::kCompass) {
       read_compass_document(d, v);
       // The readings in the order of the compass mask: gyro course, compass course, gyro
       // bearing, variation.

@@ -19,8 +19,12 @@ namespace navcore {
 //                           (split_time, seconds rounded with carry) Str(x:2) each; latitude
 //                           degrees trunc(|B|):2, minutes frac(|B|)*60:5:2, letter 'S' when
 //                           B < 0 else 'N'; longitude degrees :3, minutes as latitude, letter
-//                           'W'/'E'; speed :2:1, course :3:1, height of eye :2:1
+//                           'W'/'E'; speed :2:1, course :3:1, height of eye :2:1 (a height of
+//                           0, as in a new file's empty records, leaves the field as it was:
+//                           the configured height of eye)
 //             v.SON_EING, v.STD_EING  cleared, then for letters S and F the sight rows 0..ASL
+//                           (none for a document without lines: ASL = 0 and no sextant altitude
+//                           in column 0; the temperatures WT, LT are then left as they were)
 //             letters F, K, S:  the sight columns 0..ASL of F, SN, ST_NAMEE, WT, LT; the dead-
 //                           reckoning position and fix of the last sight; the error figures;
 //                           N[0][ASL], N[1][ASL]; STLEX; azimuths, intercepts and residuals of

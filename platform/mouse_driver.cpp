@@ -43,6 +43,8 @@ void MouseDriver::reset(int& status, int& buttons) {
   ymax_ = height_ - 1;
   x_ = width_ / 2;
   y_ = height_ / 2;
+  placed_by_user_ = false;
+  follow_range();
   for (int& c : press_count_) c = 0;
 }
 
@@ -72,7 +74,8 @@ void MouseDriver::set_position(int x, int y) {
   // pointer event arrives from the backend.
   x_ = x;
   y_ = y;
-  clamp();
+  placed_by_user_ = false;
+  follow_range();
 }
 
 void MouseDriver::press_info(int button, int& status, int& count, int& x, int& y) {
@@ -99,7 +102,7 @@ void MouseDriver::set_x_range(int min, int max) {
   // The pointer never leaves the screen, whatever range is asked for.
   xmin_ = std::clamp(min, 0, width_ - 1);
   xmax_ = std::clamp(max, 0, width_ - 1);
-  clamp();
+  follow_range();
 }
 
 void MouseDriver::set_y_range(int min, int max) {
@@ -107,7 +110,7 @@ void MouseDriver::set_y_range(int min, int max) {
   if (min > max) std::swap(min, max);
   ymin_ = std::clamp(min, 0, height_ - 1);
   ymax_ = std::clamp(max, 0, height_ - 1);
-  clamp();
+  follow_range();
 }
 
 void MouseDriver::set_screen_size(int width, int height) {
@@ -117,13 +120,18 @@ void MouseDriver::set_screen_size(int width, int height) {
   xmax_ = width_ - 1;
   ymin_ = 0;
   ymax_ = height_ - 1;
-  clamp();
+  // Units of another size: where the user's pointer was is not known in them.
+  placed_by_user_ = false;
+  follow_range();
 }
 
 void MouseDriver::mouse_event(const MouseEvent& event) {
   if (!enabled_) return;
-  x_ = event.x;
-  y_ = event.y;
+  real_x_ = std::clamp(event.x, 0, width_ - 1);
+  real_y_ = std::clamp(event.y, 0, height_ - 1);
+  placed_by_user_ = true;
+  x_ = real_x_;
+  y_ = real_y_;
   clamp();
   int index = button_index(event.button);
   switch (event.kind) {
@@ -132,6 +140,9 @@ void MouseDriver::mouse_event(const MouseEvent& event) {
     case MouseEvent::Kind::Press:
       if (index < 0) break;
       held_ |= event.button;
+      // Seen down at the next reading even when the release comes before it (a quick click
+      // whose press and release arrive together).
+      latched_ |= event.button;
       ++press_count_[index];
       press_x_[index] = x_;
       press_y_[index] = y_;
@@ -159,6 +170,28 @@ void MouseDriver::forget_buttons() {
 void MouseDriver::clamp() {
   x_ = std::clamp(x_, xmin_, xmax_);
   y_ = std::clamp(y_, ymin_, ymax_);
+}
+
+void MouseDriver::follow_range() {
+  if (placed_by_user_) {
+    x_ = real_x_;
+    y_ = real_y_;
+  }
+  clamp();
+  if (!placed_by_user_) {
+    real_x_ = x_;
+    real_y_ = y_;
+  }
+}
+
+void MouseDriver::user_position(int& x, int& y) const {
+  x = enabled_ ? real_x_ : 0;
+  y = enabled_ ? real_y_ : 0;
+}
+
+bool MouseDriver::in_range() const {
+  if (!enabled_) return true;
+  return xmin_ <= real_x_ && real_x_ <= xmax_ && ymin_ <= real_y_ && real_y_ <= ymax_;
 }
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 //
 // Coordinates are driver units: on the text screen 640 x 200 (8 units per cell), on the graphics
 // screen 640 x 480 (one unit per pixel). The driver keeps the pointer inside its range, latches a
-// quick click so that one reading sees the button down and the next sees it up, and counts
+// quick click (and a press released before the next reading) so that one reading sees the
+// button down and the next sees it up, and counts
 // presses per button for function 5. Without a mouse (the backend has none, or --no-mouse) the
 // reset reports no driver, and every other function does nothing and reports position 0,0 with
 // no button.
@@ -54,16 +55,32 @@ class MouseDriver : public MouseSink {
 
   bool installed() const { return enabled_; }
   bool visible() const { return enabled_ && show_count_ > 0; }
+  // Whether the pointer as the user sees it lies inside the range. A terminal's pointer is not
+  // held by the range: a report from outside it is read as the nearest place of the range, and
+  // then what the reading names is not what the user points at. True after set_position (the
+  // program put the pointer there) and without a driver.
+  bool in_range() const;
+  // Where the pointer as the user sees it is (driver units, on the screen): the place of the last
+  // pointer event, or the place the program last put it with set_position. Not held by the range.
+  void user_position(int& x, int& y) const;
 
   void mouse_event(const MouseEvent& event) override;
 
  private:
   void clamp();
+  // The position or the range changed: a pointer the program placed is moved into the range, as
+  // a PC pointer would be; one the user placed stays where the user left it, and the reading is
+  // the place of the range nearest to it.
+  void follow_range();
 
   Backend& backend_;
   bool enabled_;
   int show_count_ = 0;  // > 0 while the pointer is shown
   int x_ = 0, y_ = 0;
+  // Where the user's pointer is (driver units, on the screen, not held by the range), and whether
+  // it was last placed by the user (a backend event) or by the program.
+  int real_x_ = 0, real_y_ = 0;
+  bool placed_by_user_ = false;
   int held_ = 0;     // buttons held down
   int latched_ = 0;  // clicked buttons still to be seen down once
   int xmin_ = 0, xmax_ = 639, ymin_ = 0, ymax_ = 199;

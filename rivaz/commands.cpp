@@ -1,6 +1,9 @@
 #include "rivaz/commands.h"
 
 #include "graphics/plot_screen.h"
+#include "navcore/datafile.h"
+#include "navcore/fix.h"
+#include "navcore/layout.h"
 #include "navcore/letters.h"
 #include "print/kopf.h"
 #include "print/sights.h"
@@ -50,8 +53,20 @@ bool fix_in_force(Rivaz& r) {
 }  // namespace
 
 void start_sequence(Rivaz& r, const std::vector<std::string>& words) {
+  navcore::STELVAR& v = r.v;
   uikit::start_working_program(r, kLetter, words);
-  r.st.SPERR_5 = r.v.READDISK == 2;
+  r.st.SPERR_5 = v.READDISK == 2;
+  // A loaded document with sights: its results are in force, its fix as it was stored (none when
+  // its lines gave none), its erased lines known when they can be told from its lines.
+  r.st.results_in_force = !r.st.SPERR_5;
+  if (!r.st.SPERR_5) {
+    r.st.fix_refused = !navcore::sight_document_has_fix(v.EINGABEDATEN);
+    if (v.STLEX > 0) {
+      navcore::STELVAR reworked = v;
+      reduce_sights(reworked);
+      find_erased_sights(v, reworked, r.st.erased);
+    }
+  }
   redraw_voyage_mask(r);
   r.st.SPERR_4 = false;
   r.st.ST_OK = false;
@@ -98,33 +113,57 @@ void quit_command(Rivaz& r) {
 }
 
 void input_command(Rivaz& r) {
+  navcore::STELVAR& v = r.v;
   clear_work_area(r);
-  r.v.READDISK = 2;
-  uikit::DATENEINGABE(r.kit, r.v, kLetter, r.v.DATEINAME, r.v.READDISK);
+  v.READDISK = 2;
+  r.st.results_in_force = false;  // the voyage data change field by field
+  uikit::DATENEINGABE(r.kit, v, kLetter, v.DATEINAME, v.READDISK);
   if (r.st.ST_OK) r.st.SPERR_4 = true;
   // The lines of position were worked out from the voyage data as they stood: with new voyage
-  // data they are worked out again, so that results, plot, print-out and document all belong to
-  // the data on the screen (erased lines come back).
-  if (!r.st.SPERR_5 && r.v.ASL >= 1) {
-    reduce_sights(r.v);
-    r.v.STLEX = 0;
-    r.v.STNR = navcore::kNoLineChosen;
+  // data they are worked out again, with their fix, so that results, plot, print-out and
+  // document all belong to the data on the screen. Lines erased stay out.
+  if (!r.st.SPERR_5 && v.ASL >= 1) {
+    reduce_sights(v);
+    drop_erased_lines(v, r.st.erased);
+    v.STNR = navcore::kNoLineChosen;
+    r.st.fix_refused = navcore::compute_fix(v) != navcore::FixStatus::Ok;
+    if (r.st.fix_refused) navcore::clear_fix(v);
+    r.st.worked = true;
   }
+  r.st.results_in_force = !r.st.SPERR_5;
 }
 
 void ka_time_command(Rivaz& r) {
   navcore::STELVAR& v = r.v;
+  const RIVAZ_STATE before = r.st;
   r.st.SPERR_5 = false;
   clear_work_area(r);
   r.st.ST_OK = true;
+  r.st.results_in_force = false;  // the rows' check writes their times and altitudes
   redraw_voyage_mask(r);
-  BEOBDATEN_RIVAZ(r.kit, v, v.ASL);
+  if (!BEOBDATEN_RIVAZ(r.kit, v, v.ASL)) {
+    // Left for the menu at a sight that failed the check: the run as before, its results shown
+    // again when it had any.
+    r.st.SPERR_5 = before.SPERR_5;
+    r.st.ST_OK = before.ST_OK;
+    r.st.results_in_force = before.results_in_force;
+    clear_work_area(r);
+    if (r.st.SPERR_5) {
+      redraw_voyage_mask(r);
+    } else {
+      show_results(r);
+    }
+    return;
+  }
   v.STLEX = 0;
   v.STNR = navcore::kNoLineChosen;
+  r.st.erased = {};
   r.st.SPERR_4 = false;
   reduce_sights(v);
   clear_work_area(r);
   show_results(r);
+  r.st.results_in_force = true;
+  r.st.worked = true;
 }
 
 void output_command(Rivaz& r) {
@@ -143,6 +182,9 @@ void erase_command(Rivaz& r) {
   STL_AUSSUCHEN(r.kit, v, v.MENUE, v.STNR, r.st.STLNR, r.st.GO);
   if (!r.st.GO) return;
   v.STNR -= 1;
+  const int sight = sight_of_line(r.st.erased, v.ASL, v.STNR);
+  if (sight >= 0) r.st.erased[static_cast<std::size_t>(sight)] = true;
+  r.st.worked = true;
   v.STLEX += 1;
   STL_TAUSCH(v, v.STLEX);
   results::AUSGABE(r.kit, v, v.ASL, v.STLEX);
@@ -179,6 +221,15 @@ void print_command(Rivaz& r) {
 }
 
 bool NEUE_DATENEINGABE(Rivaz& r) { return uikit::NEUE_DATENEINGABE(r.kit, r.v); }
+
+bool offer_to_store(Rivaz& r) {
+  if (!r.st.results_in_force || !r.st.worked || r.st.SPERR_5) return true;
+  char closed = 0;
+  if (uikit::YESNOWIND(r.kit, "Do you store this run as a document ?", false, closed) && closed == uikit::kReturn) {
+    return NEUE_DATENEINGABE(r);
+  }
+  return true;
+}
 
 void end_of_run(Rivaz& r) {
   platform::Screen& s = r.kit.scr;

@@ -61,6 +61,15 @@ void print_command(Rivaz& r);
 // as a warning (uikit::write_warning), and the run goes on to its end.
 bool NEUE_DATENEINGABE(Rivaz& r);
 
+// After Alt-X was confirmed (the program is ending with exit code 11): when the run holds work
+// of its own (Ka & Time, Input after sights, a line erased) that Quit would store, the yes/no
+// window "Do you store this run as a document ?"; yes stores it (NEUE_DATENEINGABE). Nothing is
+// asked for a document only loaded (it is stored already), nor while Input or Ka & Time is
+// changing the lines (they would not belong together). Returns false when the run was to be
+// stored but could not be (the notice has said why): the program then goes back to its menu
+// instead of ending, so that nothing is lost; true otherwise.
+bool offer_to_store(Rivaz& r);
+
 // The end: the whole screen in grey on black, cleared.
 void end_of_run(Rivaz& r);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/machine.h"
 #include "rivaz/commands.h"
 
@@ -15,10 +16,9 @@ constexpr const char* kUsage =
     "The sun-sight program: sights of the sun's lower limb to a fix. Without valid parameters it\n"
     "starts from the latest document of SONNEDAT.DAT in the current directory.\n";
 
-int rivaz_run(platform::Machine& m, const std::vector<std::string>& words) {
-  rivaz::Rivaz r(m);
+// The menu bar and the commands, until Quit.
+void command_loop(rivaz::Rivaz& r) {
   rivaz::RIVAZ_STATE& st = r.st;
-  rivaz::start_sequence(r, words);
   while (st.CH1 != uikit::kEsc) {
     st.CH1 = ' ';
     st.NR_MNUPKTALT = st.NR_MNUPKT;
@@ -57,6 +57,23 @@ int rivaz_run(platform::Machine& m, const std::vector<std::string>& words) {
         break;
       default:
         break;
+    }
+  }
+}
+
+int rivaz_run(platform::Machine& m, const std::vector<std::string>& words) {
+  rivaz::Rivaz r(m);
+  rivaz::start_sequence(r, words);
+  for (;;) {
+    try {
+      command_loop(r);
+      break;
+    } catch (const platform::Halt& h) {
+      // Alt-X confirmed at a wait of the kit ends the suite; a run with worked-out sights is
+      // offered to be stored first, so that it is not lost. When it cannot be stored, the menu
+      // comes back.
+      if (h.code == 11 && !rivaz::offer_to_store(r)) continue;
+      throw;
     }
   }
   rivaz::end_of_run(r);

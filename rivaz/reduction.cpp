@@ -61,4 +61,48 @@ void STL_TAUSCH(navcore::STELVAR& v, int /*STLEX*/) {
   }
 }
 
+int sight_of_line(const ErasedSights& erased, int ASL, int line) {
+  for (int s = 0; s <= ASL && s < 8; ++s) {
+    if (erased[static_cast<std::size_t>(s)]) continue;
+    if (line-- == 0) return s;
+  }
+  return -1;
+}
+
+void drop_erased_lines(navcore::STELVAR& v, const ErasedSights& erased) {
+  int k = 0;
+  for (int s = 0; s <= v.ASL && s < 8; ++s) {
+    if (erased[static_cast<std::size_t>(s)]) continue;
+    v.SN[k] = v.SN[s];
+    v.F[feld::kIntercept][k] = v.F[feld::kIntercept][s];
+    v.F[feld::kAzimuth][k] = v.F[feld::kAzimuth][s];
+    ++k;
+  }
+  v.STLEX = v.ASL + 1 - k;
+}
+
+bool find_erased_sights(const navcore::STELVAR& loaded, const navcore::STELVAR& reworked, ErasedSights& erased) {
+  // Both come from the same sights and voyage data, worked out by the same routines and kept in
+  // the document's reals (39 bits of mantissa): they agree far inside this.
+  constexpr double kSame = 1e-6;
+  const auto same = [&](int k, int s) {
+    return std::fabs(loaded.F[feld::kAzimuth][k] - reworked.F[feld::kAzimuth][s]) < kSame &&
+           std::fabs(loaded.F[feld::kIntercept][k] - reworked.F[feld::kIntercept][s]) < kSame;
+  };
+  const int ASL = loaded.ASL;
+  if (ASL < 0 || ASL > 7 || loaded.STLEX < 0 || loaded.STLEX > ASL) return false;
+  ErasedSights found{};
+  int s = 0;
+  for (int k = 0; k <= ASL - loaded.STLEX; ++k, ++s) {
+    while (s <= ASL && !same(k, s)) found[static_cast<std::size_t>(s++)] = true;
+    if (s > ASL) return false;
+  }
+  for (; s <= ASL; ++s) found[static_cast<std::size_t>(s)] = true;
+  int count = 0;
+  for (bool e : found) count += e;
+  if (count != loaded.STLEX) return false;
+  erased = found;
+  return true;
+}
+
 }  // namespace rivaz

@@ -5,6 +5,8 @@
 // data) and MENUE ('S').
 #pragma once
 
+#include "rivaz/reduction.h"
+
 namespace rivaz {
 
 // The program letter of the sun-sight program (navcore/letters.h).
@@ -24,6 +26,16 @@ struct RIVAZ_STATE {
   // The lines in force give no fix (parallel lines): the fix cells hold nothing, and the plot
   // and the print-out are refused until a fix is possible again.
   bool fix_refused = false;
+  // The sights whose lines were erased since the last sight input: Input works every line out
+  // again for new voyage data and keeps these out.
+  ErasedSights erased{};
+  // The body table holds the worked-out lines (and fix) of the sights and voyage data in force,
+  // what Quit stores: not while Input or Ka & Time is changing them.
+  bool results_in_force = false;
+  // The run has work of its own (Ka & Time, Input after sights, a line erased): a document only
+  // loaded is stored already. Alt-X offers to store the run when it has, and its results are in
+  // force.
+  bool worked = false;
 };
 
 }  // namespace rivaz

@@ -18,6 +18,9 @@ using navcore::pascal::Pad;
 namespace {
 
 constexpr int kPointerColumn = 10;
+// The columns of the lists' rows (inside their frames): a pointer there is on the row.
+constexpr int kListFirstColumn = 10;
+constexpr int kListLastColumn = 70;
 
 // The help line of a dialogue at (9, 24).
 void help_line(uikit::Kit& k, std::string_view text) {
@@ -77,19 +80,26 @@ void candidate_list(uikit::Kit& k, navcore::STELVAR& v, int SEC) {
   int ST = 0;
   k.scr.TEXTCOLOR(k.FB.SCHR14);
   results::SCHREIB_ST(k, v, SEC, ST);
-  int pointer_row = 12 + ST;
-  k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
+  const auto highlight = [&](int colour) {
+    k.scr.TEXTCOLOR(colour);
+    results::SCHREIB_ST(k, v, SEC, ST);
+  };
+  k.mouse.MGOTOXYT(kPointerColumn, 12 + ST);
   for (;;) {
-    const int event = uikit::list_event(k, pointer_row);
+    const uikit::ListEvent e = uikit::list_event(k, kListFirstColumn, kListLastColumn, 12, last + 1, ST + 1);
+    const int event = e.key;
+    // The pointer on another row, or a click on it: the highlight goes there first.
+    if (e.row != 0 && e.row != ST + 1) {
+      highlight(k.FB.SCHR2);
+      ST = e.row - 1;
+      highlight(k.FB.SCHR14);
+    }
     if (event == uikit::kListDown || event == uikit::kListUp) {
-      k.scr.TEXTCOLOR(k.FB.SCHR2);
-      results::SCHREIB_ST(k, v, SEC, ST);
+      highlight(k.FB.SCHR2);
       if (event == uikit::kListDown && ST < last) ++ST;
       if (event == uikit::kListUp && ST > 0) --ST;
-      k.scr.TEXTCOLOR(k.FB.SCHR14);
-      results::SCHREIB_ST(k, v, SEC, ST);
-      pointer_row = 12 + ST;
-      k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
+      highlight(k.FB.SCHR14);
+      k.mouse.MGOTOXYT(kPointerColumn, 12 + ST);
     } else if (event == uikit::kReturn) {
       navcore::take_candidate(v, SEC, ST);
       break;
@@ -118,20 +128,27 @@ void AUSWAHL_ST(uikit::Kit& k, navcore::STELVAR& v) {
       for (int s = 0; s < 8; ++s) results::SET_SEC_ST(k, v, s);
       k.scr.TEXTCOLOR(k.FB.SCHR10);
       results::SET_SEC_ST(k, v, SEC);
-      int pointer_row = 12 + SEC;
-      k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
+      const auto highlight = [&](int colour) {
+        k.scr.TEXTCOLOR(colour);
+        results::SET_SEC_ST(k, v, SEC);
+      };
+      k.mouse.MGOTOXYT(kPointerColumn, 12 + SEC);
       int event = uikit::kListNothing;
       for (;;) {
-        event = uikit::list_event(k, pointer_row);
+        const uikit::ListEvent e = uikit::list_event(k, kListFirstColumn, kListLastColumn, 12, 8, SEC + 1);
+        event = e.key;
+        // The pointer on another sector, or a click on it: the highlight goes there first.
+        if (e.row != 0 && e.row != SEC + 1) {
+          highlight(k.FB.SCHR2);
+          SEC = e.row - 1;
+          highlight(k.FB.SCHR10);
+        }
         if (event == uikit::kListDown || event == uikit::kListUp) {
-          k.scr.TEXTCOLOR(k.FB.SCHR2);
-          results::SET_SEC_ST(k, v, SEC);
+          highlight(k.FB.SCHR2);
           if (event == uikit::kListDown && SEC < 7) ++SEC;
           if (event == uikit::kListUp && SEC > 0) --SEC;
-          k.scr.TEXTCOLOR(k.FB.SCHR10);
-          results::SET_SEC_ST(k, v, SEC);
-          pointer_row = 12 + SEC;
-          k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
+          highlight(k.FB.SCHR10);
+          k.mouse.MGOTOXYT(kPointerColumn, 12 + SEC);
         } else if (event == uikit::kReturn || event == uikit::kEsc || event == uikit::kListMenuKey) {
           break;
         } else if (event != uikit::kListNothing) {
@@ -167,7 +184,9 @@ void V_STERN(uikit::Kit& k, navcore::STELVAR& v, int& ANZHL, bool& ST_OK) {
 }
 
 void PLANETEN_AUSW(uikit::Kit& k, char& PL, int& IW) {
-  k.mouse.MKASTENT(kPointerColumn, 15, kPointerColumn, 19);
+  // Entry IW stands on screen row IW + 13 (window row IW + 2 of the window from row 12): the
+  // pointer is kept on the entries' rows, so that the row under it is the entry under it.
+  k.mouse.MKASTENT(kPointerColumn, 14, kPointerColumn, 18);
   k.scr.TEXTBACKGROUND(k.FB.BKGR1);
   auto entry = [&](int colour) {
     k.scr.TEXTCOLOR(colour);
@@ -175,17 +194,22 @@ void PLANETEN_AUSW(uikit::Kit& k, char& PL, int& IW) {
     k.scr.WRITE(Pad(ephemeris::kPlannerBodies[static_cast<std::size_t>(IW - 1)].name, 10));
   };
   entry(k.FB.SCHR11);
-  int pointer_row = IW + 14;
-  k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
+  k.mouse.MGOTOXYT(kPointerColumn, IW + 13);
   for (;;) {
-    const int event = uikit::list_event(k, pointer_row);
+    const uikit::ListEvent e = uikit::list_event(k, kListFirstColumn, kListLastColumn, 14, 5, IW);
+    const int event = e.key;
+    // The pointer on another body, or a click on it: the highlight goes there first.
+    if (e.row != 0 && e.row != IW) {
+      entry(k.FB.SCHR2);
+      IW = e.row;
+      entry(k.FB.SCHR11);
+    }
     if (event == uikit::kListDown || event == uikit::kListUp) {
       entry(k.FB.SCHR2);
       if (event == uikit::kListDown && IW < 5) ++IW;
       if (event == uikit::kListUp && IW > 1) --IW;
       entry(k.FB.SCHR11);
-      pointer_row = IW + 14;
-      k.mouse.MGOTOXYT(kPointerColumn, pointer_row);
+      k.mouse.MGOTOXYT(kPointerColumn, IW + 13);
     } else if (event == uikit::kEsc || event == uikit::kListMenuKey) {
       PL = uikit::kNoKey;
       break;

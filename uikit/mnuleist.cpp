@@ -31,6 +31,15 @@ void draw_entry(Kit& k, const MNU_EINTRAG& e, int column, int row, int text, int
   }
 }
 
+// The entry (1..n) whose columns STR_L[i-1] .. STR_L[i] - 1 hold column x; the column just past
+// the last entry, which the bar's box includes, counts as the last entry. 0 for none.
+int entry_under(int x, int n, const STR_L_TYP& STR_L) {
+  for (int i = 1; i <= n; ++i) {
+    if (x >= STR_L[static_cast<std::size_t>(i - 1)] && x < STR_L[static_cast<std::size_t>(i)]) return i;
+  }
+  return x == STR_L[static_cast<std::size_t>(n)] ? n : 0;
+}
+
 bool leaves_bar(char c) { return c == kReturn || c == kEsc || (c >= '1' && c <= '9') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
@@ -48,30 +57,43 @@ char FUNKTIONSTASTE(Kit& k, int& X, int& Y, int& SEITE, int XMAX, int YMAX, int 
   char C = kNoKey;
   while (CODE == 0) {
     C = kNoKey;
-    if (k.scr.KEYPRESSED()) {
-      int I = 0, LX = 0, LY = 0, LB = 0;
-      LIESZEICHEN(k, C, I, LX, LY, LB);
-      CODE = I == 2 ? 2 : 1;
-    } else if (k.mouse.M_DA()) {
+    // The pointer is read before the keyboard, so that a pointer moved and then a key pressed
+    // are taken in that order when both have come since the last pass.
+    if (k.mouse.M_DA()) {
       k.mouse.MXYBUTT(FX, FY, BUT);
+      // What the pointer is on: the entry under it, or none when the user's pointer is off the
+      // bar (a terminal's pointer is not held on the bar's row).
+      const int under = k.mouse.pointer_in_range() ? entry_under(FX, XMAX, STR_L) : 0;
       if (BUT == 0) {
-        if (FX < STR_L[static_cast<std::size_t>(X - 1)]) {
-          C = static_cast<char>(kScanLeft);
-          CODE = 2;
-        } else if (FX > STR_L[static_cast<std::size_t>(X)]) {
-          C = static_cast<char>(kScanRight);
-          CODE = 2;
+        // The highlight goes at once to the entry under the pointer. A pointer on either border
+        // column of the highlighted entry counts as on it, so that the pointer the bar puts on
+        // the highlight does not move it on.
+        if (under != 0 && (FX < STR_L[static_cast<std::size_t>(X - 1)] || FX > STR_L[static_cast<std::size_t>(X)])) {
+          X = under;
+          return '^';
         }
       } else if (BUT == 1) {
-        C = kReturn;
-        CODE = 1;
+        // A click acts on the entry under the pointer; a click off the bar does nothing.
+        if (under != 0) {
+          X = under;
+          C = kReturn;
+          CODE = 1;
+        }
       } else if (BUT == 2) {
         C = kEsc;
         CODE = 1;
       } else if (BUT == 4) {
-        C = static_cast<char>(kScanF1);
-        CODE = 2;
+        if (under != 0) {
+          X = under;
+          C = static_cast<char>(kScanF1);
+          CODE = 2;
+        }
       }
+    }
+    if (CODE == 0 && k.scr.KEYPRESSED()) {
+      int I = 0, LX = 0, LY = 0, LB = 0;
+      LIESZEICHEN(k, C, I, LX, LY, LB);
+      CODE = I == 2 ? 2 : 1;
     }
   }
 
@@ -180,15 +202,22 @@ void MNU_LEISTE(Kit& k, int XX, int YY, int ANZMNUPKT, std::string_view HEADLINE
     k.mouse.MSHOCU();
     const int XA = X;
     CH = FUNKTIONSTASTE(k, X, Y, SEITE, n, 1, 0, STR_L);
-    const int SS = XA > X ? column(X) : column(X - 1);
     if (CH == ';') {
       TXT_HILFE_FENSTER(k, X, DATNAME, HEADLINE, TXTC, BKC, TXTC);
       CH = kNoKey;
     }
     k.mouse.MHIDECU();
-    k.mouse.MGOTOXYT(SS, YY);
+    // The pointer onto the entry now highlighted, unless it is on it already (the highlight
+    // followed the pointer): moved left, the column just right of the new entry, else its first
+    // column.
+    // (Where the pointer is, as the last reading left it: no new reading, which would wait.)
+    int PX = 0, PY = 0;
+    k.mouse.pointer_cell(PX, PY);
+    if (PY != YY || PX < column(X - 1) || PX > column(X)) k.mouse.MGOTOXYT(XA > X ? column(X) : column(X - 1), YY);
     draw_entry(k, entry(XA), column(XA - 1), YY, TXTC, BKC, KEYC);
-    if (CH == kReturn) MNU_NR = entry(XA).KEY;
+    // Return takes the entry highlighted; a click has first moved the highlight onto the entry
+    // under the pointer.
+    if (CH == kReturn) MNU_NR = entry(X).KEY;
     for (int i = 1; i <= n; ++i) {
       const char letter = hot_key(entry(i));
       if (letter != 0 && UPCASE(letter) == UPCASE(CH)) {

@@ -26,11 +26,14 @@ using STR_L_TYP = std::array<int, 11>;
 
 // The bar: the first ANZMNUPKT (at most 10) entries of MNUCONST drawn side by side from column
 // XX of row YY, labels in TXTC on BKC with the hot-key letter in KEYC, the highlighted entry in
-// BC on BKBC. MNU_NR is the entry highlighted first (1 when out of range). Left and Right (and the
-// pointer moving off the entry) move the highlight, wrapping at the ends; F1 or the middle button
-// shows the help section of the highlighted entry from the help file DATNAME under the title
-// HEADLINE. The bar is left
-//   - with Return or the left button: CH = Return, MNU_NR = the highlighted entry's code;
+// BC on BKBC. MNU_NR is the entry highlighted first (1 when out of range). Left and Right move the
+// highlight, wrapping at the ends, and the pointer goes onto it; the pointer moved onto an entry
+// highlights that entry at once. F1 shows the help section of the highlighted entry from the help
+// file DATNAME under the title HEADLINE, the middle button that of the entry under the pointer.
+// The bar is left
+//   - with Return: CH = Return, MNU_NR = the highlighted entry's code;
+//   - with the left button on an entry: CH = Return, MNU_NR = the code of the entry clicked (a
+//     click off the bar does nothing);
 //   - with Esc or the right button: CH = Esc, MNU_NR unchanged;
 //   - with a hot key (either case): CH = the upper-case letter, MNU_NR = that entry's code;
 //   - with an upper-case letter or a digit 1..9 that is no hot key: CH = it, MNU_NR unchanged.
@@ -52,8 +55,10 @@ void TXT_HILFE_FENSTER(Kit& k, int MNU_NR, const std::string& HILFEDATNAME, std:
 // are; ';' for F1 or the middle button; '^' for every other extended key, after acting on it
 // (Left/Right move X wrapping in 1..XMAX, Up/Down move Y wrapping in 1..YMAX, PgUp/PgDn move SEITE
 // in 0..MAXSEITE; unknown ones ring the bell); the "no key" mark 248 for any other key (bell).
-// With no button down, the pointer left of entry X's span acts as Left and right of it as Right;
-// the left button is Return, the right button Esc.
+// The pointer on an entry other than X (its border columns STR_L[X-1] and STR_L[X] count as X's)
+// makes that entry X and returns '^'; the left button makes the entry under the pointer X and
+// returns Return, the middle button the same with ';'; the right button is Esc. Readings of a
+// pointer that the user holds off the bar (outside its box) do nothing but the right button's.
 char FUNKTIONSTASTE(Kit& k, int& X, int& Y, int& SEITE, int XMAX, int YMAX, int MAXSEITE, const STR_L_TYP& STR_L);
 
 // The kit's key/mouse wait (see wait_input), with the Alt-X question.

@@ -94,4 +94,17 @@ bool Mouse::M_IMKASTEN(int X1, int Y1, int X2, int Y2) {
   return X1 <= x && x <= X2 && Y1 <= y && y <= Y2;
 }
 
+bool Mouse::pointer_in_range() const { return MAUS_VORHANDEN && driver_.in_range(); }
+
+void Mouse::pointer_cell(int& X, int& Y) const {
+  if (!MAUS_VORHANDEN) {
+    X = Y = 0;
+    return;
+  }
+  int x = 0, y = 0;
+  driver_.user_position(x, y);
+  X = static_cast<int>(static_cast<unsigned>(x) / MXDIV) + 1;
+  Y = static_cast<int>(static_cast<unsigned>(y) / MYDIV) + 1;
+}
+
 }  // namespace uikit

@@ -59,6 +59,15 @@ class Mouse {
   void M_CLEAR();
   // Whether the pointer is on the rectangle of text cells (the buttons are not looked at).
   bool M_IMKASTEN(int X1, int Y1, int X2, int Y2);
+  // Whether the pointer the user sees lies inside the rectangle it is confined to (MKASTENT). A
+  // terminal's pointer can leave it; its readings then name the nearest cell of the rectangle,
+  // which is not what the user points at, and a click there must not act on that cell. False
+  // without a driver.
+  bool pointer_in_range() const;
+  // The text cell of the pointer the user sees (column x div MXDIV + 1, row y div MYDIV + 1), not
+  // held by the rectangle it is confined to; 0, 0 without a driver. To be asked after a reading
+  // (MXYBUTT), which takes the pointer events that have come.
+  void pointer_cell(int& X, int& Y) const;
 
  private:
   platform::MouseDriver& driver_;

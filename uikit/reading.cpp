@@ -4,7 +4,6 @@
 #include <string>
 
 #include "navcore/pascal.h"
-#include "platform/errors.h"
 #include "uikit/zeichnen.h"
 
 namespace uikit {
@@ -17,6 +16,13 @@ constexpr int kFullY2 = platform::kScreenRows;
 // Width of the two message windows: the framed line plus its two frame columns, at least wide
 // enough for the fixed second lines.
 constexpr int kMinWindowWidth = 32;
+
+// The status line of the dotted field of a value typed again.
+constexpr int kStatusRow = 24;
+constexpr int kStatusColumn = 7;
+constexpr const char* kReEntryHelp = " \x10 Type the value again: RETURN - done, BACKSPACE - delete, ESC - done \x11 ";
+constexpr char kBackspace = 8;
+constexpr char kCtrlC = 3;
 
 int window_width(std::size_t line_length) { return std::max(static_cast<int>(line_length) + 2, kMinWindowWidth); }
 
@@ -74,6 +80,16 @@ void WERTANZEIGE(Kit& k, std::string_view FEHLER, int& TGL) {
 
 void STR_BEGR(Kit& k, int X, int Y, int ZE, std::string& B_STR) {
   const std::string dots(static_cast<std::size_t>(std::max(ZE, 0)), '.');
+  // The status line says how to leave the field (it may hold the help line of a list whose keys
+  // do not work here); it is put back afterwards.
+  auto status_line = k.scr.SAVEWINDOW(1, kStatusRow, kFullX2, kStatusRow);
+  const std::uint8_t colours = k.scr.TEXTATTR();
+  k.scr.GOTOXY(kStatusColumn, kStatusRow);
+  k.scr.TEXTBACKGROUND(k.FB.BKGR7);
+  k.scr.TEXTCOLOR(k.FB.SCHR8);
+  k.scr.WRITE(kReEntryHelp);
+  k.scr.SET_TEXTATTR(colours);
+
   B_STR.clear();
   k.mouse.M_CLEAR();
   k.mouse.MSHOCU();
@@ -82,32 +98,56 @@ void STR_BEGR(Kit& k, int X, int Y, int ZE, std::string& B_STR) {
   k.scr.WRITE(dots);
   k.scr.GOTOXY(X, Y);
   int W = 0;
-  for (;;) {
+  const auto delete_last = [&] {
+    if (W > 0) B_STR.erase(static_cast<std::size_t>(W - 1));
+    --W;
+    k.scr.GOTOXY(X, Y);
+    k.scr.WRITE(dots);
+    if (W < 0) {
+      W = 0;
+      k.scr.WRITE(kBell);
+    }
+  };
+  for (bool done = false; !done;) {
     char C = 0;
     int I = 0, MX = 0, MY = 0, BUT = 0;
     LIESZEICHEN_3(k, C, I, MX, MY, BUT);
-    const bool accepted =
-        C == '+' || C == '-' || C == '.' || (C >= '0' && C <= '9') || C == 'E' || C == 'N' || C == 'S' || C == 'W';
-    if (accepted) {
-      if (W < ZE) {
-        B_STR += C;
-        ++W;
+    if (I == 2) {
+      // Extended keys act by their scan code and are never typed as the character of that code:
+      // Left and Del delete the last character, F10 ends; a quit question declined (Alt-X) does
+      // nothing; the others ring the bell.
+      switch (code_of(C)) {
+        case kScanLeft:
+        case kScanDel:
+          delete_last();
+          break;
+        case kScanF10:
+          done = true;
+          break;
+        case kScanAltX:
+          break;
+        default:
+          k.scr.WRITE(kBell);
+          break;
+      }
+    } else {
+      const bool accepted =
+          C == '+' || C == '-' || C == '.' || (C >= '0' && C <= '9') || C == 'E' || C == 'N' || C == 'S' || C == 'W';
+      if (accepted) {
+        if (W < ZE) {
+          B_STR += C;
+          ++W;
+        } else {
+          k.scr.WRITE(kBell);
+        }
+      } else if (C == 'K' || C == kBell || C == kBackspace) {
+        delete_last();
+      } else if (C == 'D' || C == kEsc || C == kReturn) {
+        // Return (or the left button), Esc (or the right button) and D take the text typed.
+        done = true;
       } else {
         k.scr.WRITE(kBell);
       }
-    } else if (C == 'K' || C == kBell) {
-      if (W > 0) B_STR.erase(static_cast<std::size_t>(W - 1));
-      --W;
-      k.scr.GOTOXY(X, Y);
-      k.scr.WRITE(dots);
-      if (W < 0) {
-        W = 0;
-        k.scr.WRITE(kBell);
-      }
-    } else if (C == 'D' || C == kEsc) {
-      break;
-    } else {
-      k.scr.WRITE(kBell);
     }
     k.scr.GOTOXY(X, Y);
     k.scr.WRITE(B_STR);
@@ -115,6 +155,7 @@ void STR_BEGR(Kit& k, int X, int Y, int ZE, std::string& B_STR) {
   k.mouse.MHIDECU();
   k.scr.GOTOXY(X, Y);
   k.scr.WRITE(navcore::pascal::Pad(B_STR, ZE));
+  if (status_line) k.scr.RESTOREWINDOW(*status_line);
 }
 
 double READ_REAL(Kit& k, int X, int Y, int ZE, std::string& WERT, std::string_view FEHLER, double BR1, double BR2) {
@@ -178,6 +219,7 @@ bool YESNOWIND(Kit& k, std::string_view F_STR, bool ERROR, char& CH1) {
   const int B = (POS2 - POS1) / 2 - 8;
   k.scr.GOTOXY(B + 2, 3);
   k.scr.WRITE("[Y]es      [N]o ");
+  // The answers are the words "[Y]es" and "[N]o" on the window's third row.
   const int yes_col = POS1 + B + 1;
   const int no_col = yes_col + 11;
   const int answer_row = 7;
@@ -188,14 +230,22 @@ bool YESNOWIND(Kit& k, std::string_view F_STR, bool ERROR, char& CH1) {
     k.mouse.MSHOCU();
     LIESZEICHEN_3(k, C, I, X, Y, BUT);
     k.mouse.MHIDECU();
+    if (I == 2) {
+      // An extended key is no letter, whatever its scan code (a quit question declined too).
+      C = 0;
+      continue;
+    }
     if (C == kEsc) {
       CH1 = kEsc;
     } else {
       CH1 = kReturn;
       const bool letter = C == 'Y' || C == 'y' || C == 'N' || C == 'n';
-      if (!letter && I == 0 && Y == answer_row) {
-        if (X >= yes_col && X <= yes_col + 2) C = 'Y';
-        if (X >= no_col && X <= no_col + 2) C = 'N';
+      if (!letter && I == 0) {
+        // A click counts on the answer under the pointer the user sees.
+        int PX = 0, PY = 0;
+        k.mouse.pointer_cell(PX, PY);
+        if (PY == answer_row && PX >= yes_col && PX <= yes_col + 4) C = 'Y';
+        if (PY == answer_row && PX >= no_col && PX <= no_col + 3) C = 'N';
       }
     }
     if (C == kEsc || C == 'Y' || C == 'y' || C == 'N' || C == 'n') break;
@@ -223,13 +273,22 @@ char JA_NEIN(Kit& k, int X, int Y, std::string_view FRAGE, char ANTWORT) {
     k.scr.GOTOXY(X1 + 1, Y);
     int I = 0, CX = 0, CY = 0, BUT = 0;
     LIESZEICHEN_3(k, C, I, CX, CY, BUT);
-    k.scr.WRITE(UPCASE(C));
+    // A click with the user's pointer off the letters (a terminal's pointer is not held there)
+    // answers nothing; nor does the quit question declined.
+    if (I == 0 && C == kReturn && !k.mouse.pointer_in_range()) continue;
+    if (I == 2 && code_of(C) == kScanAltX) continue;
+    if (I == 2) {
+      C = 0;  // an extended key is no letter, whatever its scan code
+    } else {
+      k.scr.WRITE(UPCASE(C));
+    }
     if (C == kReturn) {
       if (CX == X1 + 3) C = A;
       if (CX == X1 + 1) C = D;
     }
     C = UPCASE(C);
-    if (C == 3) throw platform::Halt{0};
+    // Ctrl-C is no: the question is the printer's, and the run goes on.
+    if (C == kCtrlC) C = 'N';
     if (C == 'Y' || C == 'N') break;
     int tgl = 0;
     WERTANZEIGE(k, "Only Letter [Y] or [N] allowed", tgl);

@@ -23,10 +23,13 @@ namespace uikit {
 // to 8 characters). Sets k.TOGGLE (0) and k.OK (whether the last conversion succeeded).
 double READ_REAL(Kit& k, int X, int Y, int ZE, std::string& WERT, std::string_view FEHLER, double BR1, double BR2);
 
-// Lets the user type a number of at most ZE characters into a dotted field at X, Y. Accepted:
-// + - . 0..9 E N S W; 'K' (or Left, or Ctrl-G) deletes the last character; 'D' (or F10), Esc or
-// the right button ends the entry; anything else rings the bell. The final text is written
-// right-aligned in ZE columns. Key and scan codes are taken alike, as the classic reader does.
+// Lets the user type a number of at most ZE characters into a dotted field at X, Y, while the
+// status line (row 24) says how to leave it; the status line is put back afterwards. Accepted:
+// + - . 0..9 E N S W; Backspace, Del, Left, Ctrl-G and 'K' delete the last character; Return (or
+// the left button), Esc (or the right button), F10 and 'D' end the entry and take the text typed;
+// anything else rings the bell. An extended key acts by its scan code only and is never typed as
+// the character of that code; the quit question declined (Alt-X) does nothing. The final text is
+// written right-aligned in ZE columns.
 void STR_BEGR(Kit& k, int X, int Y, int ZE, std::string& B_STR);
 
 // The red range notice on rows 5..8: "► FEHLER ◄" and "... press ESC or right button "; waits for
@@ -34,15 +37,17 @@ void STR_BEGR(Kit& k, int X, int Y, int ZE, std::string& B_STR);
 void WERTANZEIGE(Kit& k, std::string_view FEHLER, int& TGL);
 
 // The yes/no window on rows 5..8 (red when ERROR, green otherwise) with F_STR and
-// "[Y]es      [N]o ". True for Y or y (typed, or a left click on "[Y]"); false for N, n, a click
-// on "[N]", Esc or the right button. CH1 is Esc when the window was left with Esc or the right
-// button, Return otherwise. The pointer is confined to the window while it is open.
+// "[Y]es      [N]o ". True for Y or y (typed, or a left click on "[Y]es"); false for N, n, a click
+// on "[N]o", Esc or the right button. Extended keys answer nothing. CH1 is Esc when the window was
+// left with Esc or the right button, Return otherwise. The pointer is confined to the window while
+// it is open.
 bool YESNOWIND(Kit& k, std::string_view F_STR, bool ERROR, char& CH1);
 
 // The one-line question FRAGE "[D/A]" at X, Y with the default ANTWORT ('J' yes, anything else
-// no): Return takes the default, a click the letter under the pointer, Y/y and N/n their answer.
-// Ctrl-C ends the program (exit code 0). Anything else shows "Only Letter [Y] or [N] allowed" and
-// asks again. Returns 'J' or 'N'.
+// no): Return takes the default, a click the letter under the pointer (a click off the letters
+// does nothing), Y/y and N/n their answer, Ctrl-C no. A quit question declined asks again; anything
+// else (extended keys included) shows "Only Letter [Y] or [N] allowed" and asks again. Returns 'J'
+// or 'N'.
 char JA_NEIN(Kit& k, int X, int Y, std::string_view FRAGE, char ANTWORT);
 
 // The kit's key/mouse wait (see wait_input), with the Alt-X question.

@@ -85,6 +85,8 @@ char hemisphere(Kit& k, navcore::STELVAR& v, int field, char positive, char nega
     k.scr.GOTOXY(column, f.Y);
     int I = 0, X = 0, Y = 0, BUT = 0;
     LIESZEICHEN_3(k, letter, I, X, Y, BUT);
+    // An extended key is no letter (Del has the scan code of 'S'), nor a quit question declined.
+    if (I == 2) letter = ' ';
   }
   letter = UPCASE(letter);
   text = std::string(1, letter);
@@ -176,9 +178,14 @@ void DATENEINGABE(Kit& k, navcore::STELVAR& v, char MENUE, const std::string& DA
       STELO_EINGABE(k, v, READDISK);
       break;
     case 1:
-      // The buffer holds record LFD as the search read it; a value in it out of its range makes
-      // it damaged, as a file of the wrong size is.
-      v.STELO_EING = {};
+      // The buffer holds record LFD as the search read it. The mask starts empty but for the
+      // configured height of eye, which an empty document (one without a height) leaves. A value
+      // of the document out of its range makes it damaged, as a file of the wrong size is.
+      {
+        const std::string height = v.STELO_EING[kHeight - 1];
+        v.STELO_EING = {};
+        v.STELO_EING[kHeight - 1] = height;
+      }
       try {
         navcore::D_LESEN(v, READDISK, v.ELIPZ, v.ASL);
       } catch (const navcore::DataFileDamaged& e) {

@@ -26,4 +26,9 @@ void GR_LINIE(Kit& k, int SP, int LI, int E, char Z);
 // restored.
 void ERROR_WIND(Kit& k, std::string_view ERROR_STR, bool ERR);
 
+// The notice box of ERROR_WIND with `choices` as its second line (saying what Return and Esc do)
+// instead of " ... press ESC or right button ! ": waits for Return or the left button, or Esc or
+// the right button (Alt-X still offers to quit), puts the screen back and returns Return or Esc.
+char notice_with_choice(Kit& k, std::string_view ERROR_STR, bool ERR, std::string_view choices);
+
 }  // namespace uikit

@@ -101,6 +101,7 @@ void quit_command(Zezuzez& z) {
 }
 
 void input_command(Zezuzez& z) {
+  z.st.results_in_force = false;
   clear_work_area(z);
   z.v.READDISK = 2;
   uikit::DATENEINGABE(z.kit, z.v, kLetter, z.v.DATEINAME, z.v.READDISK);
@@ -108,9 +109,11 @@ void input_command(Zezuzez& z) {
   clear_work_area(z);
   z.st.ST_OK = false;
   position_at_bearing(z);
+  z.st.results_in_force = !z.st.SPERR_5;
 }
 
 void bearing_command(Zezuzez& z) {
+  z.st.results_in_force = false;
   z.st.SPERR_5 = false;
   z.st.ST_OK = true;
   z.st.SPERR_4 = false;
@@ -118,13 +121,20 @@ void bearing_command(Zezuzez& z) {
   // The errors follow the readings at once, so that a print-out or a document never carries new
   // readings with the errors of old ones.
   navcore::KP_AUSGABE_RECHNEN(z.v);
+  z.st.results_in_force = true;
 }
 
 void object_command(Zezuzez& z) {
-  if (!objekt_command(z.kit, z.v, z.st.input)) return;
+  const bool in_force = z.st.results_in_force;
+  z.st.results_in_force = false;
+  if (!objekt_command(z.kit, z.v, z.st.input)) {
+    z.st.results_in_force = in_force;  // cancelled: the object as it was
+    return;
+  }
   z.st.object_worked_out = true;
   // The errors follow the new azimuth at once: what is printed and stored always adds up.
   navcore::KP_AUSGABE_RECHNEN(z.v);
+  z.st.results_in_force = in_force;
 }
 
 void result_command(Zezuzez& z) { results::KP_AUSGABE(z.kit, z.v); }
@@ -140,6 +150,15 @@ void print_command(Zezuzez& z) {
 }
 
 bool store_document(Zezuzez& z) { return uikit::NEUE_DATENEINGABE(z.kit, z.v); }
+
+bool offer_to_store(Zezuzez& z) {
+  if (!z.st.results_in_force || z.st.SPERR_5) return true;
+  char closed = 0;
+  if (uikit::YESNOWIND(z.kit, "Do you store this run as a document ?", false, closed) && closed == uikit::kReturn) {
+    return store_document(z);
+  }
+  return true;
+}
 
 void end_of_run(Zezuzez& z) {
   platform::Screen& s = z.kit.scr;

@@ -62,6 +62,14 @@ void print_command(Zezuzez& z);
 bool store_document(Zezuzez& z);
 
 // The end: the whole screen in grey on black, cleared.
+// After Alt-X was confirmed (the program is ending with exit code 11): when a bearing of this run
+// is in force, the yes/no window "Do you store this run as a document ?"; yes stores it as Quit
+// would. Nothing is asked before a bearing (Quit would store nothing either), nor while Input,
+// Bearing or Objekt is changing the readings, the object or the errors. Returns false when the
+// run was to be stored but could not be (the notice has said why): the program then goes back
+// to its menu instead of ending, so that nothing is lost; true otherwise.
+bool offer_to_store(Zezuzez& z);
+
 void end_of_run(Zezuzez& z);
 
 }  // namespace zezuzez

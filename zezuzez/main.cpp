@@ -18,10 +18,8 @@ constexpr const char* kUsage =
     "bearing of a landmark. Without valid parameters it starts from the latest document of\n"
     "KOMPASS.DAT in the current directory.\n";
 
-int zezuzez_run(platform::Machine& m, const std::vector<std::string>& words) {
-  zezuzez::Zezuzez z(m);
+void command_loop(zezuzez::Zezuzez& z) {
   zezuzez::ZEZUZEZ_STATE& st = z.st;
-  zezuzez::start_sequence(z, words);
   while (st.CH1 != uikit::kEsc) {
     st.CH1 = ' ';
     st.NR_MNUPKTALT = st.NR_MNUPKT;
@@ -57,6 +55,22 @@ int zezuzez_run(platform::Machine& m, const std::vector<std::string>& words) {
         break;
       default:
         break;
+    }
+  }
+}
+
+int zezuzez_run(platform::Machine& m, const std::vector<std::string>& words) {
+  zezuzez::Zezuzez z(m);
+  zezuzez::start_sequence(z, words);
+  for (;;) {
+    try {
+      command_loop(z);
+      break;
+    } catch (const platform::Halt& h) {
+      // Alt-X confirmed at a wait of the kit ends the suite; a bearing of this run is offered to
+      // be stored first, so that it is not lost. When it cannot be stored, the menu comes back.
+      if (h.code == 11 && !zezuzez::offer_to_store(z)) continue;
+      throw;
     }
   }
   zezuzez::end_of_run(z);

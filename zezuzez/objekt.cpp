@@ -7,6 +7,7 @@
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
 #include "navcore/star.h"
+#include "uikit/lists.h"
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int kFirstRow = 12;  // item 1 of the list; item k stands on row 11 + k
 constexpr int kLastRow = 19;
 constexpr int kListColumn = 10;
+constexpr int kListLastColumn = 74;  // the pointer's box, the list's rows
 
 // The keys of the list count by their character alone, as the classic dialogue takes them: the
 // scan codes of Down (80), Up (72) and F10 (68) are the letters P, H and D.
@@ -61,28 +63,21 @@ char choose(uikit::Kit& k) {
   k.scr.TEXTCOLOR(k.FB.SCHR15);
   for (;;) {
     char FALL = ' ';
-    int new_row = row;
-    if (k.scr.KEYPRESSED()) {
-      char C = 0;
-      int I = 0, X = 0, Y = 0, BUT = 0;
-      uikit::LIESZEICHEN_3(k, C, I, X, Y, BUT);
-      if (C == kDown) {
-        if (new_row < kLastRow) ++new_row;
-      } else if (C == kUp) {
-        if (new_row > kFirstRow) --new_row;
-      } else if (C == uikit::kReturn) {
-        FALL = digit_of_row(row);
-      } else if (C == kMenuKey || C == uikit::kEsc) {
-        return C;
-      } else if (C >= '1' && C <= '8') {
-        FALL = C;
-      }
-    } else if (k.mouse.M_DA()) {
-      int X = 0, Y = 0, BUT = 0;
-      k.mouse.MXYBUTT(X, Y, BUT);
-      if (Y >= kFirstRow && Y <= kLastRow) new_row = Y;
-      if (BUT == 1) FALL = digit_of_row(new_row);
-      if (BUT == 2) return uikit::kEsc;
+    // The kit's list: the pointer on a row moves the highlight there at once, a click takes the
+    // row under the pointer; a pointer or a click beside the list does nothing.
+    const uikit::ListEvent e = uikit::list_event(k, kListColumn, kListLastColumn, kFirstRow, 8, row - kFirstRow + 1);
+    int new_row = e.row != 0 ? kFirstRow + e.row - 1 : row;
+    const int C = e.key;
+    if (C == kDown) {
+      if (new_row < kLastRow) ++new_row;
+    } else if (C == kUp) {
+      if (new_row > kFirstRow) --new_row;
+    } else if (C == uikit::kReturn) {
+      FALL = digit_of_row(new_row);
+    } else if (C == kMenuKey || C == uikit::kEsc) {
+      return static_cast<char>(C);
+    } else if (C >= '1' && C <= '8') {
+      FALL = static_cast<char>(C);
     }
     if (new_row != row) {
       write_item(k, row - kFirstRow + 1, k.FB.SCHR15);
@@ -155,7 +150,7 @@ void KP_OBJEKT_EINGABE(uikit::Kit& k, navcore::STELVAR& v, ObjectInput& in, char
   k.mouse.M_CLEAR();
   k.mouse.MHIDECU();
   FALL = ' ';
-  k.mouse.MKASTENT(kListColumn, kFirstRow, 74, kLastRow);
+  k.mouse.MKASTENT(kListColumn, kFirstRow, kListLastColumn, kLastRow);
   k.mouse.MGOTOXYT(kListColumn, kFirstRow);
 
   // 5. The choice.

@@ -32,6 +32,10 @@ struct ZEZUZEZ_STATE {
   // The Objekt command has worked out the object in this run: the dead-reckoning position at
   // the bearing stands in column 0 (before that, the voyage position does).
   bool object_worked_out = false;
+  // The readings, the object and the errors in the body table belong together: not while Input,
+  // Bearing or Objekt is changing them. Alt-X after a bearing of this run offers to store it only
+  // then (what Quit would store).
+  bool results_in_force = false;
   ObjectInput input;
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "navcore/datafile.h"
+#include "navcore/fix.h"
 #include "navcore/real48.h"
 #include "tests/support/temp_dir.h"
 
@@ -362,6 +363,42 @@ TEST(DataFileRecords, AnyRecordCanBeReadWhateverItsMark) {
   test_support::write_bytes(file, std::vector<std::uint8_t>(894 * 7, 0));
   EXPECT_THROW(navcore::read_document(file, 0), navcore::DataFileDamaged);
   EXPECT_THROW(navcore::read_document(dir / "MISSING.DAT", 0), platform::IoError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DocumentLayout, ARefusedFixIsStoredAsNoFix) {
+  // Parallel lines at the last sight's dead-reckoning position 33 30 S 70 45 W, three sights:
+  // the fix cells hold that position with distance 0 and the radius -1, and the document says it
+  // holds no fix; the fix of other documents is a fix.
+  for (const int asl : {1, 2}) {
+    SCOPED_TRACE(asl);
+    STELVAR v;
+    v.MENUE = 'S';
+    v.ASL = asl;
+    v.F[feld::kDrLatitude][asl] = -33.5;
+    v.F[feld::kDrLongitude][asl] = -70.75;
+    const int k = feld::fix_column(asl, feld::FixOf::kComputation);
+    v.F[feld::kFixLatitude][k] = 12.0, v.F[feld::kFixDistance][k] = 5.0, v.F[feld::kErrorFigures][k] = 0.8;
+    v.F[feld::kResidual][0] = 0.01;
+    navcore::clear_fix(v);
+    EINGABE d;
+    navcore::fill_sight_document(v, d);
+    EXPECT_EQ(zahla(d, 2, 2), -33.5);  // fix latitude and longitude: the dead-reckoning position
+    EXPECT_EQ(zahla(d, 2, 3), -70.75);
+    EXPECT_EQ(zahla(d, 3, 0), 0.0);  // direction and distance
+    EXPECT_EQ(zahla(d, 3, 1), 0.0);
+    EXPECT_EQ(zahla(d, 2, 4), navcore::kNoFixRadius);
+    EXPECT_EQ(zahle(d, 4, 0), 0.0);  // no ellipse
+    EXPECT_EQ(zahla(d, 4, 0), 0.0);  // no residual
+    EXPECT_FALSE(navcore::sight_document_has_fix(d));
+    v.F[feld::kErrorFigures][k] = asl == 1 ? 0.0 : 0.81;  // a fix: the two-line slot's radius is 0
+    navcore::fill_sight_document(v, d);
+    EXPECT_TRUE(navcore::sight_document_has_fix(d));
+  }
+  EXPECT_FALSE(navcore::sight_document_has_fix(EINGABE{}));  // a new file's empty record
 }
 
 }  // namespace

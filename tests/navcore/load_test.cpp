@@ -53,12 +53,24 @@ TEST(Load, FreshFileIsANewInputWithZerosInTheMask) {
   ASSERT_EQ(navcore::find_latest_document(dir / "SONNEDAT.DAT", doc), 0);
   for (char menue : {'S', 'F', 'K', 'M', 'A'}) {
     SCOPED_TRACE(menue);
-    Loaded r = load(menue, doc);
+    Loaded r;
+    r.v.MENUE = menue;
+    r.v.DATEINAME = "SONNEDAT.DAT";
+    r.v.EINGABEDATEN = doc;
+    r.v.STELO_EING[14] = "12.5";  // the configured height of eye
+    r.v.WT.fill(10.0);
+    r.v.LT.fill(10.0);
+    D_LESEN(r.v, r.READDISK, r.ELLIPZ, r.ASL);
     EXPECT_EQ(r.ASL, 0);
     EXPECT_EQ(r.READDISK, 2);
-    const EINGDSTYP want = {" 0", " 0",  "   0",  " 0", " 0",  " 0",  " 0", " 0.00",
-                            "N",  "  0", " 0.00", "E",  "0.0", "0.0", "0.0"};
+    // Zeros, but the height of eye: the empty record holds none, the configured one stays.
+    const EINGDSTYP want = {" 0", " 0",  "   0",  " 0", " 0",  " 0",  " 0",  " 0.00",
+                            "N",  "  0", " 0.00", "E",  "0.0", "0.0", "12.5"};
     EXPECT_EQ(r.v.STELO_EING, want);
+    // No sight that nobody took: the rows stay empty, the temperatures 10 degC.
+    for (const auto& row : r.v.SON_EING) EXPECT_EQ(row, navcore::EINGSOND{});
+    EXPECT_EQ(r.v.WT[0], 10.0);
+    EXPECT_EQ(r.v.LT[0], 10.0);
   }
 }
 

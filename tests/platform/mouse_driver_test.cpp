@@ -116,6 +116,14 @@ TEST_F(MouseDriverTest, PressAndReleaseKeepTheHeldState) {
   EXPECT_EQ(read().buttons, 0);
 }
 
+TEST_F(MouseDriverTest, APressReleasedBeforeTheNextReadingIsSeenDownOnce) {
+  reset();
+  backend.send({Kind::Press, 16, 16, platform::kMouseLeft});
+  backend.send({Kind::Release, 16, 16, platform::kMouseLeft});
+  EXPECT_EQ(read().buttons, 1);
+  EXPECT_EQ(read().buttons, 0);
+}
+
 TEST_F(MouseDriverTest, PressCountsPerButton) {
   reset();
   backend.send({Kind::Click, 10, 20, platform::kMouseLeft});
@@ -146,6 +154,46 @@ TEST_F(MouseDriverTest, SetPositionHoldsUntilThePointerReallyMoves) {
   EXPECT_EQ(read(), (Reading{0, 200, 50}));
   backend.send({Kind::Move, 104, 100, 0});
   EXPECT_EQ(read(), (Reading{0, 104, 100}));
+}
+
+TEST_F(MouseDriverTest, TellsWhetherTheUsersPointerIsInsideTheRange) {
+  reset();
+  driver.set_x_range(80, 160);
+  driver.set_y_range(8, 8);
+  EXPECT_TRUE(driver.in_range());  // the program's pointer moved into the range
+  const struct {
+    int x, y;
+    bool inside;
+  } cases[] = {
+      {100, 8, true}, {80, 8, true}, {160, 8, true}, {100, 40, false}, {200, 8, false}, {0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    backend.send({Kind::Move, c.x, c.y, 0});
+    Reading r = read();
+    EXPECT_EQ(driver.in_range(), c.inside);
+    EXPECT_TRUE(r.x >= 80 && r.x <= 160 && r.y == 8);  // the reading stays in the range
+    backend.send({Kind::Click, c.x, c.y, platform::kMouseLeft});
+    r = read();
+    EXPECT_EQ(driver.in_range(), c.inside);
+    EXPECT_EQ(r.buttons, 1);
+  }
+  // The user's pointer outside: a new range holding it makes it inside; the program placing the
+  // pointer makes it inside too.
+  backend.send({Kind::Move, 300, 100, 0});
+  EXPECT_FALSE(driver.in_range());
+  driver.set_y_range(0, 199);
+  driver.set_x_range(0, 639);
+  EXPECT_TRUE(driver.in_range());
+  EXPECT_EQ(read(), (Reading{0, 300, 100}));
+  driver.set_x_range(0, 8);
+  EXPECT_FALSE(driver.in_range());
+  driver.set_position(8, 8);
+  EXPECT_TRUE(driver.in_range());
+  // A pointer the program placed follows a new range.
+  driver.set_x_range(100, 200);
+  EXPECT_TRUE(driver.in_range());
+  EXPECT_EQ(read(), (Reading{0, 100, 8}));
 }
 
 TEST_F(MouseDriverTest, GraphicsScreenSize) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace feld = navcore::feld;
 
@@ -91,6 +92,68 @@ TEST(EraseLine, LastOfEightReadsNothingPastTheTable) {
   v.STNR = 0;
   rivaz::STL_TAUSCH(v, 1);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(v.F[feld::kIntercept][i], i + 1);
+}
+
+// Five sights, line k with azimuth 10 (k + 1) and intercept k + 1, named after its sight.
+navcore::STELVAR five_lines() {
+  navcore::STELVAR v;
+  v.ASL = 4;
+  for (int i = 0; i < 5; ++i) {
+    v.SN[i] = "line " + std::to_string(i + 1);
+    v.F[feld::kIntercept][i] = i + 1;
+    v.F[feld::kAzimuth][i] = 10 * (i + 1);
+  }
+  return v;
+}
+
+TEST(EraseLine, ErasedSightsAreKeptOutWhenTheLinesAreWorkedOutAgain) {
+  // Erasing line 2 (sight 2), then line 3 of the four left (sight 4): the same active lines as
+  // dropping sights 2 and 4 from all five worked out anew.
+  navcore::STELVAR erased_twice = five_lines();
+  rivaz::ErasedSights erased{};
+  for (const int line : {1, 2}) {
+    const int sight = rivaz::sight_of_line(erased, erased_twice.ASL, line);
+    erased[static_cast<std::size_t>(sight)] = true;
+    erased_twice.STNR = line;
+    erased_twice.STLEX += 1;
+    rivaz::STL_TAUSCH(erased_twice, erased_twice.STLEX);
+  }
+  EXPECT_TRUE(erased[1]);
+  EXPECT_TRUE(erased[3]);
+  navcore::STELVAR again = five_lines();
+  rivaz::drop_erased_lines(again, erased);
+  EXPECT_EQ(again.STLEX, 2);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(again.SN[k], erased_twice.SN[k]);
+    EXPECT_EQ(again.F[feld::kAzimuth][k], erased_twice.F[feld::kAzimuth][k]);
+    EXPECT_EQ(again.F[feld::kIntercept][k], erased_twice.F[feld::kIntercept][k]);
+  }
+  EXPECT_EQ(again.SN[2], "line 5");
+  EXPECT_EQ(rivaz::sight_of_line(erased, 4, 3), -1);  // only three lines are active
+  // Nothing erased: all lines, STLEX 0.
+  navcore::STELVAR all = five_lines();
+  rivaz::drop_erased_lines(all, rivaz::ErasedSights{});
+  EXPECT_EQ(all.STLEX, 0);
+  EXPECT_EQ(all.SN[4], "line 5");
+
+  // The erased sights of a stored run told from its active lines.
+  navcore::STELVAR loaded = erased_twice;
+  rivaz::ErasedSights found{};
+  ASSERT_TRUE(rivaz::find_erased_sights(loaded, five_lines(), found));
+  EXPECT_EQ(found, erased);
+  // Lines that are not those of the sights (other voyage data): not told, nothing changed.
+  loaded.F[feld::kIntercept][1] += 0.5;
+  rivaz::ErasedSights untouched{};
+  EXPECT_FALSE(rivaz::find_erased_sights(loaded, five_lines(), untouched));
+  EXPECT_EQ(untouched, rivaz::ErasedSights{});
+  // The last sight erased: found after the matched lines.
+  navcore::STELVAR last = five_lines();
+  last.STNR = 4;
+  last.STLEX = 1;
+  rivaz::STL_TAUSCH(last, 1);
+  ASSERT_TRUE(rivaz::find_erased_sights(last, five_lines(), found));
+  EXPECT_EQ(found, (rivaz::ErasedSights{false, false, false, false, true, false, false, false}));
 }
 
 }  // namespace

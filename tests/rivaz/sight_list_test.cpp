@@ -80,7 +80,7 @@ TEST_F(SightRow, EveryValueOutOfItsRangeIsRefusedWithItsHint) {
     const char* hint;
   };
   const Case cases[] = {
-      {0, "24", "(0..23)"},       {0, "-1", "(0..23)"},     {1, "60", " (0..59)"},        {2, "60", " (0..59)"},
+      {0, "48", "(0..47)"},       {0, "-1", "(0..47)"},     {1, "60", " (0..59)"},        {2, "60", " (0..59)"},
       {3, "7", " (8..70)"},       {3, "81", " (8..70)"},    {4, "60.00", "  (0..59.99)"}, {4, "-0.5", "  (0..59.99)"},
       {5, "40.01", "(-10..+40)"}, {5, "-11", "(-10..+40)"}, {6, "60.5", "(-20..+60)"},    {6, "-21", "(-20..+60)"},
       {1, "x", " (0..59)"},
@@ -105,24 +105,87 @@ TEST_F(SightRow, ARefusedValueIsTypedAgainIntoADottedField) {
 }
 
 TEST_F(SightRow, ASightFarFromTheComputedAltitudeIsOpenedForEditingUntilItPasses) {
-  // One degree too high: the notice gives the computed altitude; the row then opens in the mask
+  // One degree too high: the notice gives the computed altitude; Return opens the row in the mask
   // editor although it was only to be checked. The degrees are put right (fourth field) and F10
   // ends the editing.
   sight()[3] = std::to_string(degrees + 1);
   char hc[16];
   std::snprintf(hc, sizeof hc, "%6.2f", computed);
-  until_keys_run_out([&] { check_row("<Dump> <Esc> <Dump>"); });
+  until_keys_run_out([&] { check_row("<Dump> <Enter> <Dump>"); });
   auto d = dumps();
   ASSERT_GE(d.size(), 2u);
   EXPECT_NE(d[0][12].find(std::string(" Sextant altitude is not correct ! e.g.: ") + hc + "°"), std::string::npos)
       << d[0][12];
+  EXPECT_NE(d[0][13].find(" RETURN - correct the sight,  ESC - back to the menu "), std::string::npos) << d[0][13];
   // The editor stands in the hour field of row 1 (screen row 14, column 19): black on grey.
   EXPECT_EQ(attr(19, 14), 0x70);
 
-  start("<Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + std::to_string(degrees) + "\" <F10>");
-  rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, 1);
+  start("<Enter> <Down> <Down> <Down> <Ctrl-Y> \"" + std::to_string(degrees) + "\" <F10>");
+  EXPECT_TRUE(rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, 1));
   EXPECT_EQ(sight()[3], std::to_string(degrees));
   EXPECT_NEAR(v.F[feld::kSextantAltitude][0], computed, 0.005 / 60 + 1e-12);
+}
+
+TEST_F(SightRow, EscAtASightThatFailsLeavesTheRowAsItStands) {
+  // The notice of a sight that fails offers the way out, in the check (mode 1: back to the menu)
+  // and while the row is edited (mode 0: back to the list); Return opens the row (again).
+  sight()[3] = std::to_string(degrees + 1);
+  const navcore::EINGSOND wrong = sight();
+  struct Case {
+    int mode;
+    const char* keys;
+    const char* choices;
+  };
+  const Case cases[] = {
+      {1, "<Dump> <Esc>", " RETURN - correct the sight,  ESC - back to the menu "},
+      {1, "<RClick 40,13>", nullptr},
+      {1, "<Enter> <F10> <Esc>", nullptr},
+      {0, "<F10> <Dump> <Esc>", " RETURN - correct the sight,  ESC - back to the list "},
+      {0, "<F10> <Enter> <F10> <Esc>", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    sight() = wrong;
+    start(c.keys);
+    EXPECT_FALSE(rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, c.mode));
+    EXPECT_EQ(sight()[3], wrong[3]);
+    if (c.choices != nullptr) {
+      const auto d = dumps();
+      ASSERT_EQ(d.size(), 1u);
+      EXPECT_NE(d[0][13].find(c.choices), std::string::npos) << d[0][13];
+    }
+  }
+  sight() = wrong;
+  start("<F10> <Enter> <Dump>");
+  until_keys_run_out([&] { rivaz::SON_ZEIT_KA(*kit, v, rivaz::kSightColumnOffset, rivaz::sight_row_offset(1), 1, 0); });
+  EXPECT_EQ(attr(19, 14), 0x70);  // the editor again
+}
+
+TEST_F(SightRow, HoursAfterMidnightUtAreTheNextDay) {
+  // 24 h 30 is 00:30 UT on the day after the voyage data's date: the time is 24.5 hours, and the
+  // sight is checked against the sun of that moment (in the Pacific, where it is the afternoon).
+  v.LG = -150.0;
+  v.ORTSZEIT = 23.0;
+  v.F[feld::kTime][0] = 24.5;
+  double hc = 0;
+  rivaz::sight_plausible(v, 1, hc);
+  const int d = static_cast<int>(hc);
+  char m[16];
+  std::snprintf(m, sizeof m, "%5.2f", (hc - d) * 60);
+  sight() = {"24", "30", " 0", std::to_string(d), m, "", ""};
+  check_row("");
+  EXPECT_DOUBLE_EQ(v.F[feld::kTime][0], 24.5);
+  EXPECT_EQ(sight()[0], "24");
+  sight()[0] = "47";
+  sight()[1] = "59";
+  v.F[feld::kTime][0] = 47 + 59 / 60.0;
+  rivaz::sight_plausible(v, 1, hc);
+  const int d2 = static_cast<int>(hc);
+  std::snprintf(m, sizeof m, "%5.2f", (hc - d2) * 60);
+  sight()[3] = std::to_string(d2);
+  sight()[4] = m;
+  check_row("");
+  EXPECT_DOUBLE_EQ(v.F[feld::kTime][0], 47 + 59 / 60.0);
 }
 
 }  // namespace
@@ -158,6 +221,43 @@ TEST_F(SightList, ThePointerStaysOnTheRowJustEdited) {
   EXPECT_EQ(attr(19, 14) & 0x0F, FB.SCHR15);
 }
 
+TEST_F(SightList, TheHighlightFollowsThePointerAndAClickOpensTheRowUnderIt) {
+  struct Case {
+    const char* keys;
+    int highlighted;  // the row in the highlight colour afterwards (0: none)
+    int editing;      // the row whose hour field stands in the editor (0: none)
+  };
+  const Case cases[] = {
+      {"<Move 30,17>", 4, 0},               // onto row 4 at once, not one row per reading
+      {"<Move 30,17> <Move 30,13>", 4, 0},  // the frame is no row: the highlight stays
+      {"<Move 30,17> <Move 75,15>", 2, 0},  // anywhere along a row
+      {"<Click 30,16>", 0, 3},              // row 3 clicked while row 1 is highlighted: row 3 opens
+      {"<Down> <Down> <Click 12,14>", 0, 1},
+      {"<Click 30,5>", 1, 0},  // a terminal's pointer above the list: no row clicked
+      {"<Move 30,17> <Enter>", 0, 4},
+  };
+  // Every row holds a sight, so that the editor shows the hour of the row it stands in.
+  for (auto& row : v.SON_EING) row = sight();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    until_keys_run_out([&] {
+      start(c.keys);
+      int asl = 0;
+      rivaz::BEOBDATEN_RIVAZ(*kit, v, asl);
+    });
+    for (int row = 1; row <= 8; ++row) {
+      SCOPED_TRACE(row);
+      const int y = 13 + row;
+      if (row == c.editing) {
+        EXPECT_EQ(attr(19, y), 0x70);  // the editor: black on grey
+      } else {
+        EXPECT_NE(attr(19, y), 0x70);
+        EXPECT_EQ(attr(19, y) & 0x0F, row == c.highlighted ? FB.SCHR10 : FB.SCHR15);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -191,6 +291,28 @@ TEST_F(LineChoice, DownAndReturnChooseALineAndTheHighlightStopsAtTheEnds) {
     v.STNR = 10;
     choose(c.keys);
     EXPECT_TRUE(go);
+    EXPECT_EQ(v.STNR, c.line);
+  }
+}
+
+TEST_F(LineChoice, TheHighlightFollowsThePointerAndAClickChoosesTheLineUnderIt) {
+  struct Case {
+    const char* keys;
+    bool go;
+    int line;
+  };
+  // The lines stand on rows 13..16.
+  const Case cases[] = {
+      {"<Click 20,15>", true, 3},         // line 3 clicked while line 1 is highlighted
+      {"<Move 20,16> <Enter>", true, 4},  // the highlight follows the pointer at once
+      {"<Down> <Click 8,13>", true, 1},   {"<Click 20,5> <Esc>", false, 10},  // a click on the fix box chooses no line
+      {"<Click 10,17> <Esc>", false, 10},                                     // nor one below the lines
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    v.STNR = 10;
+    choose(c.keys);
+    EXPECT_EQ(go, c.go);
     EXPECT_EQ(v.STNR, c.line);
   }
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -110,6 +111,18 @@ class TmuxPane {
     send("send-keys -t t -l -- " + shell_quoted(s) + " \\; send-keys -t t Enter");
   }
 
+  // Mouse reports as the pane's terminal sends them to a program that asked for them (the X10
+  // encoding: ESC [ M, then 32 + the button code, 32 + column, 32 + row, 1-based): the pointer
+  // moved without a button, the left button pressed and released, a whole left click.
+  void mouse_move(int column, int row) { mouse_report(32 + 3, column, row); }
+  void mouse_press(int column, int row) { mouse_report(0, column, row); }
+  void mouse_release(int column, int row) { mouse_report(3, column, row); }
+  void click(int column, int row) {
+    mouse_move(column, row);
+    mouse_press(column, row);
+    mouse_release(column, row);
+  }
+
   std::string capture(const std::string& flags = "") { return run_command(tmux_ + "capture-pane -t t -p " + flags); }
   std::vector<std::string> screen() { return lines_of(capture()); }
   // Row n (1-based) of the screen, trailing blanks cut.
@@ -153,6 +166,11 @@ class TmuxPane {
   }
 
  private:
+  void mouse_report(int code, int column, int row) {
+    char bytes[32];
+    std::snprintf(bytes, sizeof bytes, "1b 5b 4d %02x %02x %02x", 32 + code, 32 + column, 32 + row);
+    hex(bytes);
+  }
   void send(const std::string& args) {
     run_command(tmux_ + args);
     if (pause_.count() > 0) std::this_thread::sleep_for(pause_);

@@ -63,12 +63,20 @@ TEST_F(MenuBar, KeysThatLeaveTheBar) {
       {"<Enter>", 9, 1, 13},
       {"<Up> <Down> <PgUp> <PgDn> <Enter>", 2, 2, 13},  // no vertical movement on a bar
       {"<RClick 30,2>", 2, 2, 27},
-      {"<Click 12,2>", 1, 1, 13},              // a click takes the highlighted entry
-      {"<Move 30,2> <Click 12,2>", 1, 2, 13},  // the pointer right of the entry moves it one on
+      {"<Click 12,2>", 1, 2, 13},              // a click takes the entry under the pointer
+      {"<Click 63,2>", 3, 7, 13},              // " Print " clicked while " Ka & Time " is highlighted
+      {"<Click 69,2>", 1, 7, 13},              // the column past the last entry is the last entry's
+      {"<Move 30,2> <Click 12,2>", 1, 2, 13},  // the pointer moves the highlight, the click acts
       {"<Move 30,2> <Move 30,2> <Click 18,2>", 1, 3, 13},
-      {"<Move 5,2> <Enter>", 2, 1, 13},   // and left of it one back
+      {"<Move 63,2> <Enter>", 1, 7, 13},  // the highlight goes to the entry under the pointer at once
+      {"<Move 40,2> <Move 20,2> <Enter>", 7, 3, 13},
+      {"<Move 5,2> <Enter>", 2, 1, 13},
       {"<Move 11,2> <Enter>", 1, 1, 13},  // on the next entry's first column: still inside
       {"<Move 11,2> <Enter>", 2, 2, 13},  // on its own first column: inside
+      // A terminal's pointer off the bar is read on the bar's row: it points at no entry.
+      {"<Move 63,10> <Enter>", 1, 1, 13},
+      {"<Click 63,10> <Esc>", 3, 3, 27},
+      {"<Click 63,10> <RClick 40,12>", 3, 3, 27},  // the right button is Esc wherever it is
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -180,7 +188,7 @@ TEST_F(MenuBar, HelpWindowShowsTheSectionOfTheHighlightedEntry) {
 
 TEST_F(MenuBar, HelpWindowClosesAndTheBarGoesOn) {
   write_file("rivaz.txt", kHelp);
-  start("<Right> <F1> <Esc> <Right> <MClick 30,2> <Enter> <Enter>");
+  start("<Right> <F1> <Esc> <Right> <MClick 20,2> <Enter> <Enter>");
   fill_screen();
   int nr = 1;
   char ch = 0;
@@ -188,6 +196,22 @@ TEST_F(MenuBar, HelpWindowClosesAndTheBarGoesOn) {
   EXPECT_EQ(nr, 3);
   EXPECT_EQ(ch, 13);
   EXPECT_EQ(text(28, 11, 25), pattern(28, 11, 25));  // put back
+}
+
+TEST_F(MenuBar, MiddleButtonShowsTheHelpOfTheEntryUnderThePointer) {
+  write_file("rivaz.txt", kHelp);
+  // " Quit " highlighted, the middle button on " Input ": the help of Input, which is then
+  // highlighted; Return after the help takes it.
+  start("<MClick 14,2> <Dump> <Esc> <Enter>");
+  fill_screen();
+  int nr = 1;
+  char ch = 0;
+  bar(nr, ch);
+  const auto d = dumps();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NE(d[0][10].find("│Voyage data:"), std::string::npos) << d[0][10];
+  EXPECT_EQ(nr, 2);
+  EXPECT_EQ(ch, 13);
 }
 
 TEST_F(MenuBar, HelpSections) {

@@ -90,14 +90,17 @@ TEST_F(ValueReader, DottedFieldEntry) {
   };
   const Case cases[] = {
       {"\"12\" \"D\"", "12", 0},
-      {"\"1\" <Enter> \"2\" <F10>", "12", 1},     // Return only rings; F10 ends
+      {"\"1\" <Enter> \"2\" <F10>", "1", 0},      // Return ends
       {"\"n\" \"N\" <Esc>", "N", 1},              // lower case refused
       {"\"+-.E\" \"S\" \"D\"", "+-.E", 1},        // the field is full at 4
       {"\"123\" \"K\" \"4\" \"D\"", "124", 0},    // K deletes the last character
       {"\"123\" <Left> <Ctrl-G> \"D\"", "1", 0},  // so do Left and Ctrl-G
       {"\"1\" \"K\" \"K\" \"W\" \"D\"", "W", 1},  // nothing left to delete: bell
       {"\"5\" <RClick 1,1>", "5", 0},
-      {"\"5\" <Click 1,1> \"D\"", "5", 1},  // the left button is Return
+      {"\"5\" <Click 1,1> \"D\"", "5", 0},                           // the left button is Return: it ends
+      {"\"12\" <Del> <BS> \"7\" <F10>", "7", 0},                     // Del and Backspace delete the last character
+      {"\"1\" <Alt-X> \"n\" \"2\" <Enter>", "12", 0},                // a declined question types nothing
+      {"\"1\" <Up> <Down> <Right> <#0,78> \"2\" <Enter>", "12", 4},  // other extended keys ring
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -108,6 +111,21 @@ TEST_F(ValueReader, DottedFieldEntry) {
     EXPECT_EQ(bells(), c.bells);
     EXPECT_EQ(text(20, 8, 4), std::string(4 - std::string(c.want).size(), ' ') + c.want);  // right-aligned
   }
+}
+
+TEST_F(ValueReader, TheStatusLineSaysHowToLeaveTheDottedField) {
+  start("\"12\"");
+  fill_screen();
+  const std::string before = row(24);
+  std::string s;
+  until_keys_run_out([&] { uikit::STR_BEGR(*kit, 20, 8, 5, s); });
+  const std::string help = " ► Type the value again: RETURN - done, BACKSPACE - delete, ESC - done ◄ ";
+  EXPECT_EQ(text(7, 24, chars(help)), help);
+  EXPECT_EQ(attr(7, 24), (FB.BKGR7 << 4) | FB.SCHR8);
+  start("\"12\" <Enter>");
+  fill_screen();
+  uikit::STR_BEGR(*kit, 20, 8, 5, s);
+  EXPECT_EQ(row(24), before);  // put back
 }
 
 TEST_F(ValueReader, DottedFieldWhileTyping) {
@@ -143,6 +161,9 @@ TEST_F(Windows, YesNoAnswers) {
       {"<Click 45,7>", false, 13},
       {"<Click 38,7> <Click 33,6> \"x\" <Enter> \"y\"", true, 13},  // beside the answers: nothing
       {"<Click 33,20> \"n\"", false, 13},  // the pointer is kept in the window, off the answers
+      {"<Click 36,7>", true, 13},          // the words "[Y]es" and "[N]o" are the answers
+      {"<Click 46,7>", false, 13},
+      {"<#0,121> <#0,89> \"n\"", false, 13},  // extended keys of the codes of y and Y answer nothing
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -222,7 +243,11 @@ TEST_F(Windows, OneLineQuestion) {
       {'N', "<Click 39,10>", 'N', 0},
       {'J', "<Click 41,10>", 'N', 0},
       {'N', "\"x\" <Esc> \"Y\"", 'J', 1},
-      {'N', "<Click 40,10> <Esc> <Enter>", 'N', 1},  // the "/" between the letters
+      {'N', "<Click 40,10> <Esc> <Enter>", 'N', 1},       // the "/" between the letters
+      {'J', "<Click 5,20> <Click 60,10> \"n\"", 'N', 0},  // a click off the question answers nothing
+      {'N', "<#0,89> <Esc> \"n\"", 'N', 1},               // nor an extended key of the code of Y
+      {'J', "<Alt-X> \"n\" \"n\"", 'N', 0},               // the quit question declined: asked again
+      {'J', "<Ctrl-C>", 'N', 0},                          // Ctrl-C is no
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -241,8 +266,6 @@ TEST_F(Windows, OneLineQuestionShowsTheDefaultFirst) {
   until_keys_run_out([&] { uikit::JA_NEIN(*kit, 10, 10, "Is the printer ready, now ? ", 'J'); });
   EXPECT_EQ(text(10, 10, 33), "Is the printer ready, now ? [X/N]");  // the key echoed
   EXPECT_EQ(text(21, 6, 38), "│ ► Only Letter [Y] or [N] allowed ◄ │");
-  start("<Ctrl-C>");
-  expect_halt(0, [&] { uikit::JA_NEIN(*kit, 10, 10, "Is the printer ready, now ? ", 'J'); });
 }
 
 TEST_F(Windows, AltXQuitsFromEveryWait) {

@@ -130,6 +130,17 @@ TEST_F(VoyageEntry, HemisphereLettersAreForced) {
   EXPECT_EQ(text(49, 11, 1), "N");
 }
 
+TEST_F(VoyageEntry, AnExtendedKeyIsNoHemisphereLetter) {
+  // Del has the scan code of 'S', Alt-X that of '-': neither is typed as a letter; the notice
+  // comes again until N is typed.
+  auto fields = kVoyage;
+  fields[8] = "x";
+  begin(typed(fields) + "\"y\" <Esc> <Del> <Esc> <Alt-X> \"n\" <Esc> \"n\"");
+  enter(0);
+  EXPECT_EQ(v.NBG, 'N');
+  EXPECT_DOUBLE_EQ(v.BG, 54.25);
+}
+
 TEST_F(VoyageEntry, AnsweringNoPutsTheMaskOfTheStartBack) {
   start("\"07\" <Enter> \"11\" <F10> \"n\"");
   v.STELO_EING = {"15", "3", "1991", "9", "5", "7", "54", "30.00", "N", "10", "15.00", "E", "12.0", "270.0", "17.0"};

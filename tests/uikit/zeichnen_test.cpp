@@ -89,6 +89,37 @@ TEST_F(Drawing, NoticeBoxWaitsForEscAndLeavesNothingBehind) {
   EXPECT_EQ(scr().cells(), before);
 }
 
+TEST_F(Drawing, NoticeWithAChoiceTakesReturnOrEsc) {
+  struct Case {
+    const char* keys;
+    char want;
+  };
+  const Case cases[] = {
+      {"<Enter>", 13},
+      {"<Click 30,13>", 13},
+      {"<Esc>", 27},
+      {"<RClick 5,5>", 27},
+      {"\"x\" <F1> <Del> <Enter>", 13},
+      {"<Alt-X> \"n\" <Esc>", 27},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    start(c.keys);
+    fill_screen();
+    const auto before = scr().cells();
+    EXPECT_EQ(uikit::notice_with_choice(*kit, " Sextant altitude is not correct ! ", false,
+                                        " RETURN - correct it,  ESC - back to the menu "),
+              c.want);
+    EXPECT_EQ(scr().cells(), before);
+  }
+  start("");
+  until_keys_run_out(
+      [&] { uikit::notice_with_choice(*kit, " Short ", false, " RETURN - correct it,  ESC - back to the menu "); });
+  // The box as wide as the longer of its two lines.
+  EXPECT_EQ(text(16, 13, 48), "│ Short                                        │");
+  EXPECT_EQ(text(16, 14, 48), "│ RETURN - correct it,  ESC - back to the menu │");
+}
+
 TEST_F(Drawing, NoticeBoxWithoutMemoryIsClearedOnly) {
   start("<Esc>", kittest::RunOptions::saving_at_most(100));
   fill_screen();

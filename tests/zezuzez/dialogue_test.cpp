@@ -62,6 +62,9 @@ TEST_F(Dialogue, TheListAndItsKeys) {
       {"<Down> <F10>", 'D'},                                   // F10 too
       {"<Move 30,16> <Click 30,16> \"0\" <F10>", '5'},         // the pointer's row
       {"<Move 30,14> <RClick 30,14>", '\x1b'},                 // the right button
+      {"<Click 30,17> \"0\" <F10>", '6'},                      // a click takes the row under it
+      {"<Move 30,17> <Enter> \"0\" <F10>", '6'},               // the highlight follows the pointer
+      {"<Click 30,22> <Click 5,14> <Esc>", '\x1b'},            // a click beside the list takes none
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

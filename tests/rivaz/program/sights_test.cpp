@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "navcore/datafile.h"
+#include "navcore/layout.h"
 #include "rivaz/reduction.h"
 #include "tests/rivaz/program/data_file.h"
 #include "tests/rivaz/program/documents.h"
@@ -200,12 +202,19 @@ TEST_F(Sights, ParallelLinesGiveNoFixAndNoPlotOrPrint) {
   }
   EXPECT_EQ(dumps[0].cells(42, 6, 16), std::string(16, ' '));
   EXPECT_FALSE(exists("printer.prn"));
-  // The document holds the sights, and no fix.
+  // The document holds the sights, and no fix: the dead-reckoning position of the last sight in
+  // the fix cells (not 0 N 0 E), distance 0 and the circle error radius -1.
   const rivaztest::DataFile f(file("SONNEDAT.DAT"));
   EXPECT_EQ(f.integer(1, rivaztest::offset::RECLFD), 1);
   EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 3, 2)), 1.0);
-  EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 2)), 0.0);
+  EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 2)),
+            f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 0)));
+  EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 3)),
+            f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 1)));
+  EXPECT_GT(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 0)), 50.0);
   EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 3, 1)), 0.0);
+  EXPECT_EQ(f.real(1, rivaztest::real_cell(rivaztest::offset::RECZAHLA, 2, 4)), -1.0);
+  EXPECT_FALSE(navcore::sight_document_has_fix(navcore::read_document(dir.file("SONNEDAT.DAT"), 1)));
 }
 
 TEST_F(Sights, TheListIsNotLeftWithFewerThanTwoSights) {
@@ -237,7 +246,7 @@ std::pair<std::string, std::string> typed(double altitude) {
 TEST_F(StoredSights, SightsThatFailTheCheckAreOpenedForEditingUntilTheyPass) {
   // The stored two-line document's sights (10:30 UT1 40 30', 11:15 UT1 50 15' at 0 N 0 E on
   // 20 March 2021) are far from the sun's altitudes there. Ka & Time, leaving the list at once:
-  // the check of row 1 fails, the row opens in the editor; the degrees and minutes (fields 4
+  // the check of row 1 fails, Return opens the row in the editor; the degrees and minutes (fields 4
   // and 5) are put right; then the same for row 2.
   put("SONNEDAT.DAT", rivaztest::two_line_document(5).bytes());
   navcore::STELVAR v;
@@ -250,9 +259,9 @@ TEST_F(StoredSights, SightsThatFailTheCheckAreOpenedForEditingUntilTheyPass) {
   const auto [d1, m1] = typed(hc1);
   const auto [d2, m2] = typed(hc2);
   const std::string fix_row =
-      " <Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + d1 + "\" <Enter> <Ctrl-Y> \"" + m1 + "\" <F10>";
+      " <Enter> <Down> <Down> <Down> <Ctrl-Y> \"" + d1 + "\" <Enter> <Ctrl-Y> \"" + m1 + "\" <F10>";
   const std::string fix_row2 =
-      " <Esc> <Down> <Down> <Down> <Ctrl-Y> \"" + d2 + "\" <Enter> <Ctrl-Y> \"" + m2 + "\" <F10>";
+      " <Enter> <Down> <Down> <Down> <Ctrl-Y> \"" + d2 + "\" <Enter> <Ctrl-Y> \"" + m2 + "\" <F10>";
   auto r = run("<F10> \"y\" \"K\" <Esc> \"y\" <Dump>" + fix_row + fix_row2 + " <Dump> \"Q\" \"y\"");
   EXPECT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(dumps.size(), 2u);

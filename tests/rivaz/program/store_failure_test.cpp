@@ -92,4 +92,22 @@ TEST_F(StoreFailure, ALockHeldPastTheWaitIsANoticeTheMenuComesBackAndTheNextQuit
   expect_notice_then_stored(r, "another program has been writing it for more than 10.0 s (it holds");
 }
 
+// Alt-X with the run offered to be stored, on the full disk: the notice, then the menu again
+// instead of the end of the suite; the next Alt-X stores the run and ends the suite.
+TEST_F(StoreFailure, AFullDiskAtAltXBringsTheMenuBackAndTheNextAltXStores) {
+  program = "tests/rivaz/rivaz_full_disk";
+  auto r = run("<F10> \"y\" \"K\"\n" + rivaztest::list_keys(s) +
+                   "<Dump> <Alt-X> \"y\" \"y\" <Dump> <Enter> <Dump> <Alt-X> \"y\" \"y\"",
+               w.words());
+  EXPECT_EQ(r.exit_code, 11) << r.err;
+  EXPECT_EQ(r.err.find("Runtime error"), std::string::npos) << r.err;
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_NE(dumps[1].row(11).find("disk write error: No space left on device"), std::string::npos) << dumps[1].screen();
+  EXPECT_EQ(dumps[2].screen(), dumps[0].screen()) << "the menu again";
+  const DataFile after(file("SONNEDAT.DAT"));
+  EXPECT_EQ(after.marked(), 1);
+  EXPECT_EQ(after.integer(4, off::RECLFD), 1);
+  EXPECT_NEAR(after.real(4, real_cell(off::RECZAHLE, 1, 1)), s[1].altitude(), 1e-9);
+}
+
 }  // namespace

@@ -147,6 +147,28 @@ TEST_F(PlannerCommands, EscOnTheBarRepeatsStarsAndASectorsStarIsReplaced) {
   EXPECT_NE(file("printer.prn").find("\r\nPlanets and the moon were not prepared.\r\n\r\n===="), std::string::npos);
 }
 
+TEST_F(PlannerCommands, ClicksTakeTheSectorTheStarAndTheBodyUnderThePointer) {
+  const Voyage w;
+  const navcore::STELVAR plan = w.plan();
+  ASSERT_GE(plan.NR1[1], 1);
+  const std::string first = plan.STN[1][0];
+  // Stars: a click on sector 2 (row 13) while sector 1 is highlighted opens its candidates; a
+  // click on the first one (row 12) takes it. Moon & Planets: a click on the Moon (row 18) while
+  // Mars is highlighted works it out. Clicks beside the lists take nothing.
+  const auto r = run(std::string(kToMenu) +
+                         "\"S\" <Click 40,5> <Click 30,13> <Dump> <Click 30,12> <Dump> <Esc> "
+                         "\"M\" <Click 40,5> <Click 20,18> <Dump> <Esc> \"Q\" \"y\"",
+                     w);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(dumps[0].cells(11, 12, 17), "1" + navcore::pascal::Pad(first, 16));  // sector 2's candidates
+  EXPECT_EQ(dumps[1].cells(10, 13, 20), " 2. " + navcore::pascal::Pad(first, 16));
+  EXPECT_EQ(dumps[2].cells(11, 18, 50),
+            "      Moon  Zn :   " + navcore::pascal::Str(plan.F[feld::kBodyAzimuth][feld::kMoon], 6, 2) +
+                " °       ehs :   " + navcore::pascal::Str(plan.F[feld::kBodyEhs][feld::kMoon], 6, 2) + " °");
+  EXPECT_EQ(dumps[2].cells(11, 14, 50), "      Mars" + std::string(40, ' '));  // not worked out
+}
+
 TEST_F(PlannerCommands, ASectorWithoutStarsSaysSo) {
   // Sector 1 of a morning at 60 S is empty (the north is below the pole).
   Voyage w;

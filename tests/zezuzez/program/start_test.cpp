@@ -100,6 +100,29 @@ TEST_F(Start, AltXEndsTheSuite) {
   EXPECT_EQ(r.exit_code, 11) << r.err;
 }
 
+TEST_F(Start, AltXAfterABearingOffersToStoreTheRun) {
+  const Voyage w;
+  const std::string bearing = zztest::bearing_keys("100", "103", "8", "-2");
+  // Yes: the check is stored as Quit would store it, and the suite still ends.
+  auto r = run(zztest::kToMenu + bearing + "<Alt-X> \"y\" <Dump> \"y\"", w);
+  EXPECT_EQ(r.exit_code, 11) << r.err;
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_NE(dumps[0].screen().find("Do you store this run as a document ?"), std::string::npos);
+  EXPECT_EQ(data_file().integer(1, off::RECLFD), 1);
+  EXPECT_EQ(data_file().real(1, zztest::real_cell(off::RECZAHLE, 0, 0)), 100);  // GC
+  // No: nothing more is stored.
+  const std::string before = file("KOMPASS.DAT");
+  r = run(zztest::kToMenuWithFile + bearing + "<Alt-X> \"y\" \"n\"", w);
+  EXPECT_EQ(r.exit_code, 11) << r.err;
+  EXPECT_EQ(file("KOMPASS.DAT"), before);
+  // Before a bearing, and in the middle of one, there is nothing to offer.
+  r = run(zztest::kToMenuWithFile + "<Alt-X> \"y\"", w);
+  EXPECT_EQ(r.exit_code, 11) << r.err;
+  r = run(zztest::kToMenuWithFile + "\"B\" <Ctrl-Y> \"90\" <Alt-X> \"y\"", w);
+  EXPECT_EQ(r.exit_code, 11) << r.err;
+  EXPECT_EQ(file("KOMPASS.DAT"), before);
+}
+
 TEST_F(Start, QuitAsksAndNoGoesOn) {
   const Voyage w;
   const auto r = run(zztest::kToMenu + "\"Q\" \"n\" <Dump> \"Q\" <Esc> <Dump> \"Q\" \"y\"", w);

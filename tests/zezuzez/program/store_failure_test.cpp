@@ -38,4 +38,22 @@ TEST_F(CompassStoreFailure, AFullDiskIsANoticeTheMenuComesBackAndTheNextQuitStor
   EXPECT_FALSE(exists("KOMPASS.DAT.tmp"));
 }
 
+// Alt-X with the run offered to be stored, on the full disk: the notice, then the menu again
+// instead of the end of the suite; the next Alt-X stores the run and ends the suite.
+TEST_F(CompassStoreFailure, AFullDiskAtAltXBringsTheMenuBackAndTheNextAltXStores) {
+  const Voyage w;
+  put("KOMPASS.DAT", zztest::DataFile(0).bytes());
+  program = "tests/zezuzez/zezuzez_full_disk";
+  const auto r = run(zztest::kToMenuWithFile + zztest::bearing_keys("100", "103", "8", "-2") +
+                         "<Dump> <Alt-X> \"y\" \"y\" <Dump> <Enter> <Dump> <Alt-X> \"y\" \"y\"",
+                     w);
+  EXPECT_EQ(r.exit_code, 11) << r.err;
+  EXPECT_EQ(r.err.find("Runtime error"), std::string::npos) << r.err;
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_NE(dumps[1].row(11).find("disk write error: No space left on device"), std::string::npos) << dumps[1].screen();
+  EXPECT_EQ(dumps[2].screen(), dumps[0].screen()) << "the menu again";
+  EXPECT_EQ(data_file().integer(1, off::RECLFD), 1);
+  EXPECT_EQ(data_file().real(1, zztest::real_cell(off::RECZAHLE, 0, 0)), 100);  // GC
+}
+
 }  // namespace
