@@ -57,12 +57,18 @@ bool data_file_missing(const std::filesystem::path& file) {
 }
 
 std::string create_data_file(const std::filesystem::path& file, const fileio::WriteHooks* hooks) {
+  return create_data_file(file, EINGABE{}, hooks);
+}
+
+std::string create_data_file(const std::filesystem::path& file, const EINGABE& empty, const fileio::WriteHooks* hooks) {
   const fileio::FileLock lock = lock_of(file, hooks);
   if (!data_file_missing(file)) return {};
   std::vector<std::uint8_t> image(kDataFileSize, 0);
-  EINGABE first;
-  first.set_RECLFD(1);
-  put_record(image, 0, first);
+  EINGABE rec = empty;
+  for (int r = 0; r < kRecordsPerFile; ++r) {
+    rec.set_RECLFD(r == 0 ? 1 : 0);
+    put_record(image, r, rec);
+  }
   return fileio::replace_file(file, image, hooks);
 }
 

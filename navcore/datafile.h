@@ -45,6 +45,9 @@ bool data_file_missing(const std::filesystem::path& file);
 // Returned: the warning of replace_file (empty when the new file is safe on the disk, or when
 //           the file was there already).
 std::string create_data_file(const std::filesystem::path& file, const fileio::WriteHooks* hooks = nullptr);
+// The same with eight copies of the record `empty` (its mark cleared), the first one marked.
+std::string create_data_file(const std::filesystem::path& file, const EINGABE& empty,
+                             const fileio::WriteHooks* hooks = nullptr);
 
 // latest_record: the number (0..7) of the marked record of a data-file image.
 // Throws DataFileDamaged, naming `name`, when the image is not 8 * 894 bytes or does not hold

@@ -5,9 +5,7 @@
 #include "navcore/fix.h"
 #include "navcore/layout.h"
 #include "navcore/letters.h"
-#include "print/kopf.h"
-#include "print/sights.h"
-#include "print/steldruk.h"
+#include "print/protocols.h"
 #include "results/sun.h"
 #include "rivaz/computation.h"
 #include "rivaz/reduction.h"
@@ -209,15 +207,7 @@ void graphic_command(Rivaz& r) {
 
 void print_command(Rivaz& r) {
   if (!fix_in_force(r)) return;
-  platform::PrinterPort& lpt = r.m.printer();
-  print::print_job(r.kit, lpt, [&r, &lpt] {
-    print::DR_KOPF(r.kit, lpt, r.st.OK);
-    if (!r.st.OK) return;
-    print::DR_EINGABEWERTE(lpt, r.v, kLetter);
-    print::DR_EINGABE_STERN(lpt, r.v);
-    print::DR_AUSGABE_AZ_DH(lpt, r.v, kLetter, r.v.STLEX);
-    print::DR_BER_ORT(lpt, r.v);
-  });
+  print::print_sight_protocol(r.kit, r.m.printer(), r.v, kLetter, r.st.OK);
 }
 
 bool NEUE_DATENEINGABE(Rivaz& r) { return uikit::NEUE_DATENEINGABE(r.kit, r.v); }

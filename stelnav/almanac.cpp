@@ -30,6 +30,7 @@
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/install_dirs.h"
+#include "stelnav/export.h"
 
 namespace feld = navcore::feld;
 
@@ -1060,6 +1061,7 @@ std::string usage() {
          "               [--height H] [--at TIME]\n"
          "  stelnav compass BODY DATE TIME LAT LON GYRO MAGNETIC\n"
          "                  [--var V --course C --speed S --heading GC,CC]\n"
+         "  stelnav export FILE [--csv|--json] [--as=LETTER]\n"
          "\n"
          "  NAME      a star of the catalogue OPTSTERN.DAT (current directory, else the\n"
          "            installed one), in capitals or not\n"
@@ -1088,6 +1090,14 @@ std::string usage() {
          "and compass courses at the bearing; without it the ship's head is taken as on the\n"
          "object. Errors are signed, -180 < error <= 180; courses and bearings 0..360.\n"
          "\n"
+         "export writes every document of a data file of the programs (SONNEDAT.DAT, STARSDAT.DAT,\n"
+         "MOBEODAT.DAT, ABBEODAT.DAT, KOMPASS.DAT) or every star of OPTSTERN.DAT with named\n"
+         "fields, for a logbook or a spreadsheet: CSV with a header row (the default, --csv), or\n"
+         "with --json one JSON object per document, one a line. Date, times (decimal hours of UT1\n"
+         "and HH:MM:SS), positions as signed degrees (north and east positive), the sights, the\n"
+         "fix, the plan's stars and bodies, the compass errors, and which document is the latest.\n"
+         "The kind of file comes from its name; --as=S|F|M|A|K (O a star catalogue) names it.\n"
+         "\n"
          "Options:\n"
          "  --json     one JSON object: mjd, t (mjd - 51544.5), gryt (GHA of Aries), gha, dec,\n"
          "             and where they exist sha, mag, hp, sd, mer_pass, lat, lon, hc, zn\n"
@@ -1097,7 +1107,8 @@ std::string usage() {
          "  --version  the program's name and version\n"
          "\n"
          "Exit codes: 0 done, 1 the output cannot be written, 2 a bad command line (also an\n"
-         "unknown star or no catalogue), 100 a damaged catalogue.\n";
+         "unknown star or no catalogue), 100 a damaged catalogue or data file; export: 2 also a\n"
+         "missing file, the classic run-time error number of a file that cannot be read.\n";
 }
 
 namespace {
@@ -1127,6 +1138,8 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
       if (word == "--version") return answer(out, err, std::string("stelnav ") + STELNAV_VERSION + "\n");
       if (word == "--json") {
         as_json = true;
+      } else if (is_export_option(word)) {  // the export command's
+        w.push_back(word);
       } else if (is_compass_option(word) || is_plan_option(word)) {  // a command's own, with its value
         w.push_back(word);
         if (word.find('=') == std::string::npos && k + 1 < words.size()) w.push_back(words[++k]);
@@ -1137,6 +1150,16 @@ int run(const std::vector<std::string>& words, std::ostream& out, std::ostream& 
       }
     }
     if (w.empty()) refuse("no command (see stelnav --help)");
+    if (w[0] == "export") {
+      try {
+        return answer(out, err, export_file(w, as_json));
+      } catch (const ExportFailure& f) {
+        throw Failure{f.code, f.message};
+      }
+    }
+    for (const std::string& word : w) {
+      if (is_export_option(word)) refuse("option '" + word + "' belongs to the command export");
+    }
     if (w[0] == "plan") {
       const PlanRun p = run_plan(w, datadir);
       return answer(out, err, as_json ? plan_json(p) : plan_table(p));

@@ -6,8 +6,7 @@
 #include "navcore/star.h"
 #include "navcore/star_choice.h"
 #include "navcore/twilight.h"
-#include "print/kopf.h"
-#include "print/steldruk.h"
+#include "print/protocols.h"
 #include "print/twilight.h"
 #include "results/twilight.h"
 #include "twilplan/dialogs.h"
@@ -230,13 +229,7 @@ void graphic_command(Twilplan& r) {
 }
 
 void print_command(Twilplan& r) {
-  platform::PrinterPort& lpt = r.m.printer();
-  print::print_job(r.kit, lpt, [&r, &lpt] {
-    print::DR_KOPF(r.kit, lpt, r.st.OK);
-    if (!r.st.OK) return;
-    print::DR_EINGABEWERTE(lpt, r.v, r.v.MENUE);
-    lpt.write(print::TWILPLAN_PROTOCOL_TEXT(r.v, r.v.MENUE, r.st.VPZ));
-  });
+  print::print_twilight_protocol(r.kit, r.m.printer(), r.v, r.v.MENUE, r.st.VPZ, r.st.OK);
 }
 
 void end_of_run(Twilplan& r) {

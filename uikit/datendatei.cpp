@@ -139,6 +139,10 @@ void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what
   damaged_file(k, "The file of data :   " + std::string(DATEINAME) + "   is damaged:", what);
 }
 
+void DAMAGED_CATALOGUE(Kit& k, std::string_view what) {
+  damaged_file(k, "The datei :    OPTSTERN.DAT   is damaged:", what);
+}
+
 void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
   if (auto name = navcore::data_file_name(MENU)) {
     DATEINAME = *name;
@@ -176,7 +180,7 @@ void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
   try {
     navcore::read_catalogue(std::string(kCatalogue));
   } catch (const navcore::CatalogueDamaged& e) {
-    damaged_file(k, "The datei :    OPTSTERN.DAT   is damaged:", e.reason());
+    DAMAGED_CATALOGUE(k, e.reason());
   }
   k.scr.GOTOXY(75, 23);
   k.scr.WRITE(" OK");

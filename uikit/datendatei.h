@@ -49,4 +49,8 @@ bool NEUE_DATENEINGABE(Kit& k, navcore::STELVAR& v, const navcore::fileio::Write
 // of the program with exit code 1 on a cleared screen (platform::Halt).
 [[noreturn]] void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what);
 
+// The notice of a damaged star catalogue OPTSTERN.DAT (what is wrong: CatalogueDamaged::reason),
+// then, after Return, the end of the program with exit code 1 on a cleared screen.
+[[noreturn]] void DAMAGED_CATALOGUE(Kit& k, std::string_view what);
+
 }  // namespace uikit

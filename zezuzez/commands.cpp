@@ -3,9 +3,7 @@
 #include "navcore/compass.h"
 #include "navcore/dead_reckoning.h"
 #include "navcore/letters.h"
-#include "print/compass.h"
-#include "print/kopf.h"
-#include "print/steldruk.h"
+#include "print/protocols.h"
 #include "results/compass.h"
 #include "uikit/datendatei.h"
 #include "uikit/reading.h"
@@ -139,15 +137,7 @@ void object_command(Zezuzez& z) {
 
 void result_command(Zezuzez& z) { results::KP_AUSGABE(z.kit, z.v); }
 
-void print_command(Zezuzez& z) {
-  platform::PrinterPort& lpt = z.m.printer();
-  print::print_job(z.kit, lpt, [&z, &lpt] {
-    print::DR_KOPF(z.kit, lpt, z.st.OK);
-    if (!z.st.OK) return;
-    print::DR_EINGABEWERTE(lpt, z.v, kLetter);
-    print::DR_EIN_AUSGABE_KP(lpt, z.v);
-  });
-}
+void print_command(Zezuzez& z) { print::print_compass_protocol(z.kit, z.m.printer(), z.v, z.st.OK); }
 
 bool store_document(Zezuzez& z) { return uikit::NEUE_DATENEINGABE(z.kit, z.v); }
 
