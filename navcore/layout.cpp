@@ -93,7 +93,7 @@ std::string range_end(double x) {
 // Throws DataFileDamaged when x lies outside r (or is not a number).
 void check_value(double x, ValueRange r, const std::string& what, const std::string& cell, const std::string& file) {
   if (r.holds(x)) return;
-  throw DataFileDamaged(file + " is damaged: the latest document's " + what + " (" + cell + ") is " + StrValue(x) +
+  throw DataFileDamaged(file + " is damaged: the latest document's " + what + " " + cell + " is " + StrValue(x) +
                         ", not " + range_end(r.lo) + ".." + range_end(r.hi));
 }
 

@@ -395,8 +395,9 @@ inline constexpr ValueRange kSpeedRange{0, 100};
 // integer; then the voyage data and every value of the letter's kind against its range above
 // (the sight columns 0 .. ASL and the lines 0 .. ASL - STLEX of a sight document).
 // Returned: the counts (STLEX 0 for the letters without sights).
-// Throws DataFileDamaged ("<file> is damaged: the latest document's <what> (<cell>) is <x>, not
-// <lo>..<hi>") for the first value out of its range; nothing is changed.
+// Throws DataFileDamaged ("<file> is damaged: the latest document's <what> <cell> is <x>, not
+// <lo>..<hi>", as checked_count words it) for the first value out of its range; nothing is
+// changed.
 SightCounts check_document(const EINGABE& d, char MENUE, const std::string& file);
 
 // ---- By the program letter ----

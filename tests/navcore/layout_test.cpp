@@ -271,7 +271,7 @@ TEST(DocumentRanges, EveryCheckedValueJustOutsideItsRangeIsDamage) {
         const std::string why = damage(d, k.letter);
         EXPECT_EQ(why.rfind("SONNEDAT.DAT is damaged: the latest document's ", 0), 0u) << why;
         EXPECT_NE(why.find(std::string(c.what)), std::string::npos) << why;
-        EXPECT_NE(why.find("(" + cell_name(c.cell) + ") is "), std::string::npos) << why;
+        EXPECT_NE(why.find(" " + cell_name(c.cell) + " is "), std::string::npos) << why;
       }
     }
   }
@@ -288,23 +288,23 @@ TEST(DocumentRanges, TheReportsAsTheyRead) {
       {'S',
        {navcore::Block::kRECZAHLA, 1, 0},
        1e20,
-       "the latest document's altitude intercept of line 1 (RECZAHLA[1][0]) is 1.00000E+20, not -360..360"},
+       "the latest document's altitude intercept of line 1 RECZAHLA[1][0] is 1.00000E+20, not -360..360"},
       {'S',
        {navcore::Block::kRECTEMP, 1, 2},
        -273.15,
-       "the latest document's air temperature of sight 3 (RECTEMP[1][2]) is -273.15, not -100..100"},
+       "the latest document's air temperature of sight 3 RECTEMP[1][2] is -273.15, not -100..100"},
       {'F',
        {navcore::Block::kRECZAHLE, 4, 0},
        -0.5,
-       "the latest document's error ellipse's axis a (RECZAHLE[4][0]) is -0.50, not 0..1.00000E+15"},
+       "the latest document's error ellipse's axis a RECZAHLE[4][0] is -0.50, not 0..1.00000E+15"},
       {'K',
        {navcore::Block::kRECZAHLE, 0, 1},
        400,
-       "the latest document's gyro bearing (RECZAHLE[0][1]) is 400.00, not 0..360"},
+       "the latest document's gyro bearing RECZAHLE[0][1] is 400.00, not 0..360"},
       {'M',
        {navcore::Block::kRECZAHLA, 2, 4},
        -190,
-       "the latest document's expected altitude of body 5 (RECZAHLA[2][4]) is -190.00, not -180..180"},
+       "the latest document's expected altitude of body 5 RECZAHLA[2][4] is -190.00, not -180..180"},
   };
   for (const auto& c : cases) {
     EINGABE d;
@@ -315,11 +315,10 @@ TEST(DocumentRanges, TheReportsAsTheyRead) {
   // The voyage data of every letter.
   EINGABE d;
   d.set_RECAH(-2);
-  EXPECT_EQ(damage(d, 'A'),
-            "SONNEDAT.DAT is damaged: the latest document's height of eye (RECAH) is -2.00, not 0..100");
+  EXPECT_EQ(damage(d, 'A'), "SONNEDAT.DAT is damaged: the latest document's height of eye RECAH is -2.00, not 0..100");
   d = EINGABE{};
   d.set_RECDATUM(1, 13);
-  EXPECT_NE(damage(d, 'K').find("month (RECDATUM[1]) is 13.00, not 0..12"), std::string::npos);
+  EXPECT_NE(damage(d, 'K').find("month RECDATUM[1] is 13.00, not 0..12"), std::string::npos);
 }
 
 // Only what the reader takes back is checked: the sight columns after the last sight and the
@@ -334,7 +333,7 @@ TEST(DocumentRanges, ColumnsTheReaderLeavesAreNotChecked) {
   d.set_RECZAHLA(0, 7, -1);
   EXPECT_EQ(damage(d, 'S'), "");
   d.set_RECZAHLA(1, 1, 1e30);
-  EXPECT_NE(damage(d, 'S').find("line 2 (RECZAHLA[1][1])"), std::string::npos);
+  EXPECT_NE(damage(d, 'S').find("line 2 RECZAHLA[1][1] is"), std::string::npos);
 }
 
 TEST(DataFileRecords, AnyRecordCanBeReadWhateverItsMark) {

@@ -43,7 +43,7 @@ TEST_F(DamagedDocument, AValueOutOfItsRangeIsReportedAtTheStartAndTheFileLeftAsI
          return f;
        },
        "<F10> \"y\" \"O\"",
-       "the latest document's altitude intercept of line 1 (RECZAHLA[1][0]) is 1.00000E+20, not -360..360"},
+       "the latest document's altitude intercept of line 1 RECZAHLA[1][0] is 1.00000E+20, not -360..360"},
       {"an intercept of -1e30 degrees in the third line, then Erase",
        [] {
          DataFile f = rivaztest::erased_line_document(2);
@@ -51,7 +51,7 @@ TEST_F(DamagedDocument, AValueOutOfItsRangeIsReportedAtTheStartAndTheFileLeftAsI
          return f;
        },
        "<F10> \"y\" \"E\"",
-       "the latest document's altitude intercept of line 3 (RECZAHLA[1][2]) is -1.00000E+30, not -360..360"},
+       "the latest document's altitude intercept of line 3 RECZAHLA[1][2] is -1.00000E+30, not -360..360"},
       {"an air temperature of absolute zero, then Input",
        [] {
          DataFile f = rivaztest::two_line_document(5);
@@ -59,21 +59,21 @@ TEST_F(DamagedDocument, AValueOutOfItsRangeIsReportedAtTheStartAndTheFileLeftAsI
          return f;
        },
        "<F10> \"y\" \"I\" <F10> \"y\" \"O\"",
-       "the latest document's air temperature of sight 2 (RECTEMP[1][1]) is -273.15, not -100..100"},
+       "the latest document's air temperature of sight 2 RECTEMP[1][1] is -273.15, not -100..100"},
       {"a fix longitude of 1e38 degrees, then Graphic",
        [] {
          DataFile f = rivaztest::two_line_document(5);
          f.set_real(5, real_cell(off::RECZAHLA, 2, 3), 1e38);
          return f;
        },
-       "<F10> \"y\" \"G\"", "the latest document's fix longitude (RECZAHLA[2][3]) is 1.00000E+38, not -180..180"},
+       "<F10> \"y\" \"G\"", "the latest document's fix longitude RECZAHLA[2][3] is 1.00000E+38, not -180..180"},
       {"a voyage time of 100 h",
        [] {
          DataFile f = rivaztest::two_line_document(5);
          f.set_real(5, off::RECZEIT, 100);
          return f;
        },
-       "<F10> \"y\" \"O\"", "the latest document's time (RECZEIT) is 100.00, not -48..48"},
+       "<F10> \"y\" \"O\"", "the latest document's time RECZEIT is 100.00, not -48..48"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
