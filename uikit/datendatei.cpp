@@ -1,6 +1,5 @@
 #include "uikit/datendatei.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <utility>
 
@@ -168,7 +167,7 @@ void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
     }
   }
 
-  if (!std::ifstream(std::string(kCatalogue), std::ios::binary)) {
+  if (!navcore::fileio::can_be_opened(std::string(kCatalogue))) {
     notice(k, {
                   {6, "The datei :    OPTSTERN.DAT   is not available."},
                   {7, "Now therefore the program can't run. "},

@@ -4,7 +4,9 @@
 // as the Output command shows it, a line erased as the Erase command does, its sights worked
 // again from the voyage data as the Input command does, its plot drawn and its protocol written;
 // a compass document (K) is shown as stored and worked out again, and printed; a preparation
-// (M, A) is shown and printed as the documents program does; all on a headless screen. The byte
+// (M, A) is shown and printed. Before that, whatever the loader says of it, the record is
+// restored as the documents program restores any document (its counts checked, its values as
+// they are) and shown, drawn and printed as there; all on a headless screen. The byte
 // after the record chooses the letter, the ring's marked record and the line erased. This is the
 // path on which a damaged document hung the program.
 #include <unistd.h>
@@ -19,10 +21,13 @@
 #include <vector>
 
 #include "graphics/plot.h"
+#include "graphics/star_chart.h"
+#include "navcore/colours.h"
 #include "navcore/datafile.h"
 #include "navcore/fix.h"
 #include "navcore/layout.h"
 #include "navcore/load.h"
+#include "navcore/restore.h"
 #include "platform/errors.h"
 #include "platform/machine.h"
 #include "print/compass.h"
@@ -97,6 +102,62 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             image.begin() + latest * static_cast<long>(navcore::EINGABE::kSize));
   if (navcore::latest_record(image, "SONNEDAT.DAT") != latest) __builtin_trap();
 
+  platform::Options options;
+  options.keys = key_file();
+  options.dump = "/dev/null";
+  options.printer = "none";
+  platform::Machine m(options);
+  uikit::Mouse mouse(m.mouse());
+  mouse.M_INIT();
+  navcore::FBTYP colours = navcore::kDayColours;
+  uikit::Kit kit(m.screen(), mouse, colours);
+  const bool sights = letter == 'S' || letter == 'F';
+
+  // The documents program: any of the eight documents restored as stored (its counts checked,
+  // its values not), shown, drawn and printed.
+  step([&] {
+    navcore::STELVAR shown;
+    shown.MENUE = letter;
+    try {
+      navcore::restore_document(record, shown, "SONNEDAT.DAT");
+    } catch (const navcore::DataFileDamaged&) {
+      return;
+    }
+    int driver = platform::DETECT, mode = 0;
+    if (sights) {
+      results::AUSGABE(kit, shown, shown.ASL, shown.STLEX);
+      if (feld::fix_column(shown.ASL, feld::FixOf::kDocument) == feld::kTwoLineFixColumn) {
+        results::write_two_line_fix(kit, shown);
+      } else {
+        results::write_least_squares_fix(kit, shown, shown.ASL, shown.STLEX);
+      }
+      m.graphics().INITGRAPH(driver, mode, "");
+      double sum = 0;
+      graphics::draw_position_line_plot(m.graphics(), colours, shown.F, shown.RWK, shown.ASL, shown.STLEX, shown.ELIPZ,
+                                        sum);
+      m.graphics().CLOSEGRAPH();
+      volatile std::size_t n =
+          print::DR_EINGABEWERTE_TEXT(shown, letter).size() + print::DR_EINGABE_STERN_TEXT(shown).size() +
+          print::DR_AUSGABE_AZ_DH_TEXT(shown, letter, shown.STLEX).size() + print::DR_BER_ORT_TEXT(shown).size();
+      (void)n;
+    } else if (letter == 'K') {
+      results::KP_AUSGABE_FENSTER(kit, shown);
+      volatile std::size_t n =
+          print::DR_EINGABEWERTE_TEXT(shown, letter).size() + print::DR_EIN_AUSGABE_KP_TEXT(shown).size();
+      (void)n;
+    } else {
+      results::AUSGABE_TWILPLAN(kit, shown);
+      m.graphics().INITGRAPH(driver, mode, "");
+      graphics::draw_star_chart(m.graphics(), colours, shown.RWK, shown, graphics::ChartStars::kRecommendedOnly);
+      m.graphics().CLOSEGRAPH();
+      volatile std::size_t n =
+          print::DR_EINGABEWERTE_TEXT(shown, letter).size() +
+          print::TWILPLAN_PROTOCOL_TEXT(shown, letter, print::moon_and_planets_letter(shown.F)).size();
+      (void)n;
+    }
+  });
+
+  // The program's own loader: the latest document checked and loaded, then what the program runs.
   navcore::STELVAR v;
   v.MENUE = letter;
   v.DATEINAME = "SONNEDAT.DAT";
@@ -107,17 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const navcore::DataFileDamaged&) {
     return 0;
   }
-  const bool sights = letter == 'S' || letter == 'F';
   if (sights && (v.ASL < 0 || v.ASL > 7 || v.STLEX < 0)) __builtin_trap();
-
-  platform::Options options;
-  options.keys = key_file();
-  options.dump = "/dev/null";
-  options.printer = "none";
-  platform::Machine m(options);
-  uikit::Mouse mouse(m.mouse());
-  mouse.M_INIT();
-  uikit::Kit kit(m.screen(), mouse, v.FB);
 
   if (letter == 'K') {
     // The compass errors as stored, then worked out again from the readings and printed.

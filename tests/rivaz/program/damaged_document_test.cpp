@@ -4,9 +4,11 @@
 // into range by taking off one turn at a time); the runs here have a time limit, so that such a
 // program fails the test instead of hanging it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -95,6 +97,48 @@ TEST_F(DamagedDocument, AValueOutOfItsRangeIsReportedAtTheStartAndTheFileLeftAsI
     EXPECT_EQ(notice.cells(9, 12, static_cast<int>(rest.size())), rest);
     EXPECT_NE(notice.row(14).find("The file is left as it is; the program can't run with it."), std::string::npos);
     EXPECT_EQ(file("SONNEDAT.DAT"), before);
+  }
+}
+
+// The data file or the star catalogue replaced by a link to a device without end, or by a named
+// pipe nobody writes: the program read (or waited) for ever; now it names the file as damaged at
+// its start and leaves it.
+TEST_F(DamagedDocument, ADataFileOrCatalogueThatIsNoFileIsDamaged) {
+  struct Case {
+    const char* what;
+    const char* file;
+    bool pipe;
+    const char* heading;  // row 9
+    const char* reason;   // row 11
+  };
+  const Case cases[] = {
+      {"data file to /dev/zero", "SONNEDAT.DAT", false,
+       "The file of data :   SONNEDAT.DAT   is damaged:", "it holds 1048576 bytes instead of 7152"},
+      {"data file a pipe", "SONNEDAT.DAT", true,
+       "The file of data :   SONNEDAT.DAT   is damaged:", "it holds 0 bytes instead of 7152"},
+      {"catalogue to /dev/zero", "OPTSTERN.DAT", false,
+       "The datei :    OPTSTERN.DAT   is damaged:", "it holds 1048576 bytes instead of 2550"},
+      {"catalogue a pipe", "OPTSTERN.DAT", true,
+       "The datei :    OPTSTERN.DAT   is damaged:", "it holds 0 bytes instead of 2550"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir.file("SONNEDAT.DAT"));  // the last case's pipe would wait for a reader
+    put("SONNEDAT.DAT", rivaztest::two_line_document(5).bytes());
+    std::filesystem::remove(dir.file("OPTSTERN.DAT"));
+    std::filesystem::copy_file(std::string(STELNAV_BINARY_DIR) + "/data/OPTSTERN.DAT", dir.file("OPTSTERN.DAT"));
+    std::filesystem::remove(dir.file(c.file));
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo(dir.file(c.file).c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", dir.file(c.file));
+    }
+    auto r = run("<Dump> <Enter>");
+    ASSERT_FALSE(r.timed_out) << "the program hangs";
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    ASSERT_GE(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].row(9).find(c.heading), std::string::npos) << dumps[0].screen();
+    EXPECT_NE(dumps[0].row(11).find(c.reason), std::string::npos) << dumps[0].screen();
   }
 }
 
