@@ -104,8 +104,9 @@ void quit_command(Rivaz& r) {
     return;
   }
   if (!yes) return;
+  // A document that could not be stored leaves the run as it is, and the menu comes back.
+  if (!r.st.SPERR_5 && !NEUE_DATENEINGABE(r)) return;
   r.st.CH1 = uikit::kEsc;
-  if (!r.st.SPERR_5) NEUE_DATENEINGABE(r);
 }
 
 void input_command(Rivaz& r) {
@@ -208,14 +209,15 @@ void print_command(Rivaz& r) {
   print::print_sight_protocol(r.kit, r.m.printer(), r.v, kLetter, r.st.OK);
 }
 
-void NEUE_DATENEINGABE(Rivaz& r) { uikit::store_run_document(r.kit, r.v); }
+bool NEUE_DATENEINGABE(Rivaz& r) { return uikit::NEUE_DATENEINGABE(r.kit, r.v); }
 
-void offer_to_store(Rivaz& r) {
-  if (!r.st.results_in_force || !r.st.worked || r.st.SPERR_5) return;
+bool offer_to_store(Rivaz& r) {
+  if (!r.st.results_in_force || !r.st.worked || r.st.SPERR_5) return true;
   char closed = 0;
   if (uikit::YESNOWIND(r.kit, "Do you store this run as a document ?", false, closed) && closed == uikit::kReturn) {
-    NEUE_DATENEINGABE(r);
+    return NEUE_DATENEINGABE(r);
   }
+  return true;
 }
 
 }  // namespace rivaz

@@ -118,11 +118,15 @@ void quit_command(Twilplan& r) {
     r.st.CH1 = uikit::kReturn;
     return;
   }
+  // A plan that could not be stored leaves the run as it is, and the menu comes back.
+  if (!r.st.SPERR && !NEUE_DATENEINGABE(r)) {
+    r.st.CH1 = uikit::kReturn;
+    return;
+  }
   r.st.CH1 = uikit::kEsc;
-  if (!r.st.SPERR) NEUE_DATENEINGABE(r);
 }
 
-void NEUE_DATENEINGABE(Twilplan& r) { uikit::store_run_document(r.kit, r.v); }
+bool NEUE_DATENEINGABE(Twilplan& r) { return uikit::NEUE_DATENEINGABE(r.kit, r.v); }
 
 void input_command(Twilplan& r) {
   voyage_data_again(r);
