@@ -18,6 +18,13 @@ int screen_y(const platform::Graphics& g, int y) { return g.GETMAXY() - y; }
 
 }  // namespace
 
+int chart_pixels(double x) {
+  constexpr double kFar = 268435456.0;  // 2^28
+  if (!(x > -kFar)) return -static_cast<int>(kFar);
+  if (x > kFar) return static_cast<int>(kFar);
+  return static_cast<int>(Round(x));
+}
+
 void LINE_GM(platform::Graphics& g, int X, int Y, int X1, int Y1, std::uint8_t COLOR) {
   g.SETCOLOR(COLOR);
   g.LINE(X, screen_y(g, Y), X1, screen_y(g, Y1));

@@ -25,6 +25,17 @@ double half_arc(double sin_h, double phi, double delta, SunMisses& misses) {
   return 0.0;
 }
 
+// A day, month or year of a date as a whole number, Round's; a value no date has (one of a
+// damaged document, beyond the range of an integer) is held at +-10^9, so that it is compared
+// and never refused.
+int whole(double x) {
+  constexpr double kFar = 1e9;
+  if (std::isnan(x)) return 0;
+  if (x >= kFar) return static_cast<int>(kFar);
+  if (x <= -kFar) return -static_cast<int>(kFar);
+  return static_cast<int>(Round(x));
+}
+
 }  // namespace
 
 int month_length(int M, int J) {
@@ -36,20 +47,20 @@ void Z_T_M(double& Z, Day& d) {
   if (Z < 0.0) {
     Z += 24.0;
     d.T -= 1.0;
-    if (Round(d.T) < 1) {
+    if (whole(d.T) < 1) {
       d.M -= 1.0;
-      if (Round(d.M) < 1) {
+      if (whole(d.M) < 1) {
         d.M = 12.0;
         d.J -= 1.0;
       }
-      d.T = month_length(static_cast<int>(Round(d.M)), static_cast<int>(Round(d.J)));
+      d.T = month_length(whole(d.M), whole(d.J));
     }
   } else if (Z > 24.0) {
     Z -= 24.0;
     d.T += 1.0;
-    if (Round(d.T) > month_length(static_cast<int>(Round(d.M)), static_cast<int>(Round(d.J)))) {
+    if (whole(d.T) > month_length(whole(d.M), whole(d.J))) {
       d.M += 1.0;
-      if (Round(d.M) > 12) {
+      if (whole(d.M) > 12) {
         d.M = 1.0;
         d.J += 1.0;
       }

@@ -117,6 +117,21 @@ TEST(StarChart, MarksOfThePlanStarsBodiesAndWhatIsLeftOut) {
   EXPECT_GT(stored.around(venus.x, venus.y, 11, 7), 0);
 }
 
+// A stored preparation is drawn as stored, its values unchecked: a star or body whose ehs is one
+// no sky has (a damaged document) lies far off the chart and draws nothing there,
+// instead of ending the program with a run-time error.
+TEST(StarChart, AWildAltitudeIsDrawnOffTheChart) {
+  navcore::STELVAR v;
+  navcore::RESET_STERN(v);
+  v.F[feld::kStarEhs][0] = 1e30;
+  v.F[feld::kStarEhs][3] = -1e30, v.F[feld::kStarAzimuth][3] = 1e30;  // below the horizon: not drawn
+  v.F[feld::kBodyEhs][feld::kMars] = 1e35, v.F[feld::kBodyAzimuth][feld::kMars] = 10;
+  Chart wild, empty;
+  ASSERT_NO_THROW(graphics::draw_star_chart(wild.g, wild.fb, 0, v, graphics::ChartStars::kRecommendedOnly));
+  graphics::STERNKREISBILD(empty.g, empty.fb, 0);
+  for (int color : {2, 5, 7}) EXPECT_EQ(wild.count(color), empty.count(color)) << color;
+}
+
 TEST(StarChart, CourseArrowPointsAlongTheCourse) {
   for (double course : {0.0, 90.0}) {
     SCOPED_TRACE(course);

@@ -50,6 +50,24 @@ TEST(ZTM, StepsTheTimeAndTheDateByAtMostOneDay) {
   }
 }
 
+// The date of a damaged document that the documents program restores as stored: a day, month or
+// year beyond the range of an integer steps like any other date that has no such day, and is
+// never refused (it used to end the program with a run-time error).
+TEST(ZTM, ADateNoCalendarHasStepsWithoutARunTimeError) {
+  double z = 30.0;
+  Day d{1e30, 6, 2024};
+  ASSERT_NO_THROW(navcore::Z_T_M(z, d));
+  EXPECT_DOUBLE_EQ(z, 6.0);
+  EXPECT_EQ(d.T, 1.0);  // past the month's end: the first of the next month
+  EXPECT_EQ(d.M, 7.0);
+
+  z = -1.0;
+  d = {5, -1e30, 1e30};
+  ASSERT_NO_THROW(navcore::Z_T_M(z, d));
+  EXPECT_DOUBLE_EQ(z, 23.0);
+  EXPECT_EQ(d.T, 4.0);
+}
+
 // A ship of the voyage data: date, time of the position, position, speed and course.
 navcore::STELVAR voyage(int y, int m, int d, double t, double lat, double lon, double speed = 0, double course = 0) {
   navcore::STELVAR v;
