@@ -92,13 +92,7 @@ WindowPass UT1_ZZ_TWIL(STELVAR& v, double MOZ, Twilight tw) {
   }
   feld::at(v.F, feld::kObservationTime) = w.raw[kEarliestUt];
 
-  for (std::size_t k = 0; k < 4; ++k) {
-    ShownTime& s = w.shown[k];
-    s.time = w.raw[k];
-    s.day = {v.TAG, v.MONAT, v.JAHR};
-    Z_T_M(s.time, s.day);
-    s.stepped = s.time != w.raw[k];
-  }
+  for (std::size_t k = 0; k < 4; ++k) w.shown[k] = shown_time(w.raw[k], {v.TAG, v.MONAT, v.JAHR});
   feld::at(v.F, feld::kZoneTimeEarliest) = w.shown[kEarliestZone].time;
   feld::at(v.F, feld::kZoneTimeLatest) = w.shown[kLatestZone].time;
   feld::at(v.F, feld::kWindowEarliest) = w.shown[kEarliestUt].time;
@@ -151,14 +145,19 @@ void set_observation_time(STELVAR& v, double t) {
   VORKOPPELN_STERN(v, 0);
 }
 
-ShownTime observation_time_shown(const STELVAR& v) {
-  ShownTime s;
-  const double t = feld::at(v.F, feld::kObservationTime);
-  s.time = t;
-  s.day = {v.TAG, v.MONAT, v.JAHR};
+ShownTime shown_time(double t, const Day& from) {
+  ShownTime s{t, from, false};
   Z_T_M(s.time, s.day);
   s.stepped = s.time != t;
   return s;
 }
+
+ShownTime observation_time_shown(const STELVAR& v) {
+  return shown_time(feld::at(v.F, feld::kObservationTime), {v.TAG, v.MONAT, v.JAHR});
+}
+
+std::string day_month(const Day& d) { return pascal::Str(d.T, 2, 0) + "." + pascal::Str(d.M, 2, 0); }
+
+std::string day_month_dot(const Day& d) { return day_month(d) + "."; }
 
 }  // namespace navcore

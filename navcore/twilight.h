@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "navcore/letters.h"
 #include "navcore/stelvar.h"
@@ -64,6 +65,15 @@ struct ShownTime {
   Day day;
   bool stepped = false;
 };
+
+// shown_time: a time t (hours from 0 h of the date `from`, within a day of 0..24) reduced into
+// 0..24 with its date (Z_T_M); stepped when it lies on another day.
+ShownTime shown_time(double t, const Day& from);
+
+// A date as the planner writes it beside a time: the day and the month with width 2 each, with
+// "." between them ("20. 6") or also after them ("20. 6.").
+std::string day_month(const Day& d);
+std::string day_month_dot(const Day& d);
 
 // Which way the sun misses a depression that day.
 enum class SunMisses {

@@ -30,7 +30,7 @@ std::string DR_TWILPLAN_AUSGABE_TEXT(const navcore::STELVAR& v, char MENUE) {
   const navcore::ShownTime t = navcore::observation_time_shown(v);
   s += "The calculation of ehs and of the azimuths of stars take" + nl;
   s += "place .......  to  UT1 at :  " + DRZEIT_TEXT(t.time);
-  if (t.stepped) s += "  on " + Str(t.day.T, 2, 0) + "." + Str(t.day.M, 2, 0) + ".";
+  if (t.stepped) s += "  on " + navcore::day_month_dot(t.day);
   s += nl;
   s += nl;
   // The hemisphere letters by the signs (what the dead reckoning writes into N[0][0], N[1][0]), so

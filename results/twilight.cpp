@@ -47,10 +47,6 @@ void limit_time(uikit::Kit& k, int x, int y, double t) {
 
 }  // namespace
 
-std::string day_month(const navcore::Day& d) { return Str(d.T, 2, 0) + "." + Str(d.M, 2, 0); }
-
-std::string day_month_dot(const navcore::Day& d) { return day_month(d) + "."; }
-
 void show_dead_reckoning(uikit::Kit& k, const navcore::STELVAR& v) {
   at(k, 10, 6, "Lat.:");
   uikit::GRADAUSGABE(k, 17, 6, v.F[feld::kDrLatitude][0], letter(v.N[0][0]));
@@ -70,7 +66,7 @@ void show_window(uikit::Kit& k, const navcore::WindowPass& w, navcore::Twilight 
     const navcore::ShownTime& s = w.shown[static_cast<std::size_t>(n)];
     const bool missing = n < navcore::kLatestUt ? no_earliest : no_latest;
     const bool left = n < navcore::kLatestUt;
-    const std::string date = s.stepped && !missing ? day_month(s.day) : std::string(5, ' ');
+    const std::string date = s.stepped && !missing ? navcore::day_month(s.day) : std::string(5, ' ');
     at(k, 4, 10 + n, left ? date : std::string(5, ' '));
     at(k, 39, 8 + n, left ? std::string(5, ' ') : date);
   }
@@ -104,7 +100,7 @@ void stars_heading(uikit::Kit& k, const navcore::STELVAR& v) {
   const navcore::ShownTime t = navcore::observation_time_shown(v);
   if (t.stepped) {
     k.scr.TEXTCOLOR(k.FB.SCHR15);
-    at(k, 70, 8, day_month_dot(t.day));
+    at(k, 70, 8, navcore::day_month_dot(t.day));
   }
   uikit::ZEITAUSGABE(k, 53, 8, t.time);
 }
@@ -162,7 +158,7 @@ void AUSGABE_TWILPLAN(uikit::Kit& k, navcore::STELVAR& v) {
   at(k, 5, 15, "UT1 .. : ");
   const navcore::ShownTime t = navcore::observation_time_shown(v);
   uikit::ZEITAUSGABE(k, 15, 15, t.time);
-  if (t.stepped) at(k, 28, 15, day_month_dot(t.day));
+  if (t.stepped) at(k, 28, 15, navcore::day_month_dot(t.day));
   at(k, 5, 17, "Time of observation ");
   at(k, 5, 18, "from: ");
   limit_time(k, 11, 18, feld::at(v.F, feld::kWindowEarliest));

@@ -18,11 +18,6 @@
 
 namespace results {
 
-// A date as the planner writes it beside a time: the day and the month with width 2 each, with
-// "." between them ("20. 6") or also after them ("20. 6.").
-std::string day_month(const navcore::Day& d);
-std::string day_month_dot(const navcore::Day& d);
-
 // The dead-reckoning position of column 0: "Lat.:" at (10, 6) with the latitude at (17, 6) and
 // its letter, "Lon.:" at (40, 6) with the longitude at (52, 6) and its letter.
 void show_dead_reckoning(uikit::Kit& k, const navcore::STELVAR& v);

@@ -74,7 +74,7 @@ void show_observation_time(Twilplan& r) {
   const navcore::ShownTime t = navcore::observation_time_shown(r.v);
   uikit::ZEITAUSGABE(r.kit, 47, 14, t.time);
   r.kit.scr.GOTOXY(61, 14);
-  r.kit.scr.WRITE(t.stepped ? results::day_month_dot(t.day) : std::string(6, ' '));
+  r.kit.scr.WRITE(t.stepped ? navcore::day_month_dot(t.day) : std::string(6, ' '));
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ void time_command(Twilplan& r) {
     results::show_dead_reckoning(k, v);
     k.scr.GOTOXY(61, 14);
     const navcore::ShownTime shown = navcore::observation_time_shown(v);
-    k.scr.WRITE(shown.stepped ? results::day_month_dot(shown.day) : std::string(6, ' '));
+    k.scr.WRITE(shown.stepped ? navcore::day_month_dot(shown.day) : std::string(6, ' '));
     plan_out_of_date(r);
   } else {
     k.scr.GOTOXY(10, 16);
