@@ -62,7 +62,7 @@ std::string DR_TWIL_PLANETEN_TEXT(const navcore::STELVAR& v, char VPLANZ) {
       const auto n = static_cast<std::size_t>(b.slot);
       const double e = v.F[feld::kBodyEhs][n];
       s += Str(static_cast<long long>(n) + 1) + "." + Pad(b.name, 14);
-      if (e > 0) {
+      if (ephemeris::body_visible(e)) {
         s += Pad(" Zn: ", 6) + DRGRAD_TEXT(v.F[feld::kBodyAzimuth][n], " ") + Pad("ehs : ", 6) + DRGRAD_TEXT(e, " ") +
              nl;
       } else if (e < 0) {

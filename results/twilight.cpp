@@ -1,6 +1,7 @@
 #include "results/twilight.h"
 
 #include "ephemeris/planner_bodies.h"
+#include "navcore/funktion.h"
 #include "navcore/pascal.h"
 #include "uikit/writers.h"
 #include "uikit/zeichnen.h"
@@ -148,8 +149,8 @@ void body_line(uikit::Kit& k, const navcore::STELVAR& v, int n) {
 void AUSGABE_TWILPLAN(uikit::Kit& k, navcore::STELVAR& v) {
   uikit::FENSTER(k, 2, 79, 11, 18);
   const double lat = v.F[feld::kDrLatitude][0], lon = v.F[feld::kDrLongitude][0];
-  v.N[0][0] = lat < 0 ? 'S' : 'N';
-  v.N[1][0] = lon < 0 ? 'W' : 'E';
+  v.N[0][0] = navcore::latitude_letter(lat);
+  v.N[1][0] = navcore::longitude_letter(lon);
   at(k, 5, 12, "Dead reckoning position");
   at(k, 5, 13, "Lat .. : ");
   uikit::GRADAUSGABE(k, 14, 13, lat, letter(v.N[0][0]));
@@ -178,7 +179,7 @@ void AUSGABE_TWILPLAN(uikit::Kit& k, navcore::STELVAR& v) {
     const int row = b.slot + 16;
     at(k, 32, row, Str(static_cast<long long>(b.slot) + 1) + "." + Pad(b.name, 14) + " ");
     const double ehs = v.F[feld::kBodyEhs][c];
-    if (ehs > 0) {
+    if (ephemeris::body_visible(ehs)) {
       uikit::GRADAUSGABE(k, 49, row, v.F[feld::kBodyAzimuth][c], "");
       uikit::GRADAUSGABE(k, 64, row, ehs, "");
     } else if (ehs == 0) {

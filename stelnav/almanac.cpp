@@ -262,6 +262,13 @@ std::string line(const std::string& label, char hemisphere, const std::string& v
   return s;
 }
 
+// A true azimuth to 0.1 degree, 5 places and the degree sign (359.95 and up is 0.0).
+std::string zn_text(double zn) {
+  long long tenths = Round(zn * 10.0);
+  if (tenths >= 3600) tenths -= 3600;
+  return Pad(Str(tenths / 10) + "." + Str(tenths % 10), 5) + "°";
+}
+
 std::string table(const Result& r) {
   std::string s;
   if (r.timed) {
@@ -273,20 +280,16 @@ std::string table(const Result& r) {
   }
   if (r.sha) s += line("SHA", ' ', deg_min(*r.sha, true));
   s += line("GHA", ' ', deg_min(r.gha, true));
-  s += line("Dec", r.dec < 0 ? 'S' : 'N', deg_min(r.dec));
+  s += line("Dec", navcore::latitude_letter(r.dec), deg_min(r.dec));
   const int decimals = r.body == "Moon" ? 1 : 2;
   if (r.hp) s += line("HP", ' ', Str(*r.hp, 9, decimals) + "'");
   if (r.sd) s += line("SD", ' ', Str(*r.sd, 9, decimals) + "'");
   if (r.mag) s += line("Mag", ' ', Str(*r.mag, 5, 2));
   if (r.mer_pass) s += line("Mer pass", ' ', hh_mm_ss(*r.mer_pass));
-  if (r.lat) s += line("Lat", *r.lat < 0 ? 'S' : 'N', deg_min(*r.lat));
-  if (r.lon) s += line("Lon", *r.lon < 0 ? 'W' : 'E', deg_min(*r.lon));
+  if (r.lat) s += line("Lat", navcore::latitude_letter(*r.lat), deg_min(*r.lat));
+  if (r.lon) s += line("Lon", navcore::longitude_letter(*r.lon), deg_min(*r.lon));
   if (r.hc) s += line("Hc", ' ', deg_min(*r.hc, false, true));
-  if (r.zn) {
-    long long tenths = Round(*r.zn * 10.0);
-    if (tenths >= 3600) tenths -= 3600;
-    s += line("Zn", ' ', Pad(Str(tenths / 10) + "." + Str(tenths % 10), 5) + "°");
-  }
+  if (r.zn) s += line("Zn", ' ', zn_text(*r.zn));
   return s;
 }
 
@@ -601,8 +604,8 @@ PlanRun run_plan(const Words& words, const std::string& datadir) {
   v.ORTSZEIT = read_time(w[3]);
   v.BG = read_angle(w[4], "latitude", kPlanLatitude);
   v.LG = read_angle(w[5], "longitude", kLongitude);
-  v.NBG = v.BG < 0 ? 'S' : 'N';
-  v.NLG = v.LG < 0 ? 'W' : 'E';
+  v.NBG = navcore::latitude_letter(v.BG);
+  v.NLG = navcore::longitude_letter(v.LG);
   bool height_given = false;
   std::optional<double> typed;
   for (const auto& [name, value] : options) {
@@ -620,15 +623,9 @@ PlanRun run_plan(const Words& words, const std::string& datadir) {
   return p;
 }
 
-std::string hemisphere_angle(double x, char positive, char negative) {
-  return std::string(1, x < 0 ? negative : positive) + " " + deg_min(x);
-}
-
-std::string zn_text(double zn) {
-  long long tenths = Round(zn * 10.0);
-  if (tenths >= 3600) tenths -= 3600;
-  return Pad(Str(tenths / 10) + "." + Str(tenths % 10), 5) + "°";
-}
+// A latitude or longitude with its hemisphere letter before it.
+std::string latitude_text(double x) { return std::string(1, navcore::latitude_letter(x)) + " " + deg_min(x); }
+std::string longitude_text(double x) { return std::string(1, navcore::longitude_letter(x)) + " " + deg_min(x); }
 
 std::string day_text(const navcore::Day& d) {
   return Str(static_cast<long long>(d.J)) + "-" + two_digits(static_cast<int>(d.M)) + "-" +
@@ -654,9 +651,8 @@ std::string plan_table(const PlanRun& p) {
                   Str(static_cast<long long>(v.JAHR)) + "-" + two_digits(static_cast<int>(v.MONAT)) + "-" +
                   two_digits(static_cast<int>(v.TAG)) + "\n";
   s += line("DR", ' ',
-            hemisphere_angle(v.BG, 'N', 'S') + "  " + hemisphere_angle(v.LG, 'E', 'W') + "  at " +
-                hh_mm_ss(v.ORTSZEIT) + " UT1, " + Str(v.VS, 0, 1) + " kn, course " + Str(v.RWK, 0, 1) +
-                "°, height of eye " + Str(v.AH, 0, 1) + " m");
+            latitude_text(v.BG) + "  " + longitude_text(v.LG) + "  at " + hh_mm_ss(v.ORTSZEIT) + " UT1, " +
+                Str(v.VS, 0, 1) + " kn, course " + Str(v.RWK, 0, 1) + "°, height of eye " + Str(v.AH, 0, 1) + " m");
   if (!p.w.possible()) return s + no_window_text(p.w) + "\n";
   const std::string zone = (p.w.zone < 0 ? " - " : " + ") + Str(static_cast<long long>(std::fabs(p.w.zone))) + " h";
   for (int k : {navcore::kEarliestUt, navcore::kLatestUt}) {
@@ -672,9 +668,8 @@ std::string plan_table(const PlanRun& p) {
   }
   const navcore::ShownTime obs = navcore::observation_time_shown(v);
   s += line("Observe", ' ',
-            day_text(obs.day) + "  " + hh_mm_ss(obs.time) + " UT1  at " +
-                hemisphere_angle(v.F[feld::kDrLatitude][0], 'N', 'S') + "  " +
-                hemisphere_angle(v.F[feld::kDrLongitude][0], 'E', 'W'));
+            day_text(obs.day) + "  " + hh_mm_ss(obs.time) + " UT1  at " + latitude_text(v.F[feld::kDrLatitude][0]) +
+                "  " + longitude_text(v.F[feld::kDrLongitude][0]));
   s += "\nSector      Star              Zn       ehs     (* recommended)\n";
   for (int k = 0; k < navcore::kSectors; ++k) {
     const auto c = static_cast<std::size_t>(k);
@@ -952,10 +947,10 @@ std::string compass_table(const Result& r) {
   std::string s = r.body + "  " + date_text(r) + "  " + hh_mm_ss(r.ut1) + " UT1  (compass check)\n";
   if (!c.landmark) {
     s += line("GHA", ' ', deg_min(r.gha, true));
-    s += line("Dec", r.dec < 0 ? 'S' : 'N', deg_min(r.dec));
+    s += line("Dec", navcore::latitude_letter(r.dec), deg_min(r.dec));
   }
-  s += line("Lat", *r.lat < 0 ? 'S' : 'N', deg_min(*r.lat));
-  s += line("Lon", *r.lon < 0 ? 'W' : 'E', deg_min(*r.lon));
+  s += line("Lat", navcore::latitude_letter(*r.lat), deg_min(*r.lat));
+  s += line("Lon", navcore::longitude_letter(*r.lon), deg_min(*r.lon));
   if (!c.landmark) s += line("Hc", ' ', deg_min(c.hc, false, true));
   s += line(c.landmark ? "TB" : "Zn", ' ', figure(c.zn));
   s += line("GC", ' ', figure(c.gc));

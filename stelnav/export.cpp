@@ -8,9 +8,11 @@
 #include <optional>
 #include <variant>
 
+#include "ephemeris/planner_bodies.h"
 #include "navcore/compass.h"
 #include "navcore/datafile.h"
 #include "navcore/feld.h"
+#include "navcore/funktion.h"
 #include "navcore/layout.h"
 #include "navcore/letters.h"
 #include "navcore/real48.h"
@@ -216,7 +218,7 @@ void preparation_fields(Row& row, const navcore::EINGABE& d, const navcore::STEL
     const std::string b = std::string(kBodies[n]) + "_";
     const double ehs = v.F[feld::kBodyEhs][u(n)];
     if (has) {
-      row.text(b + "state", ehs > 0 ? "visible" : ehs < 0 ? "not visible" : "not calculated");
+      row.text(b + "state", ephemeris::body_visible(ehs) ? "visible" : ehs < 0 ? "not visible" : "not calculated");
     } else {
       row.none(b + "state");
     }
@@ -376,9 +378,7 @@ std::string write_rows(const std::vector<Row>& rows, bool as_json) {
 constexpr char kCatalogueLetter = 'O';
 
 std::string upper(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  navcore::UPCASESTR(s);
   return s;
 }
 
