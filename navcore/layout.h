@@ -290,8 +290,9 @@ inline constexpr ValueRange kAltitudeRange{-180, 180};
 inline constexpr ValueRange kInterceptRange{-360, 360};
 // Water and air temperatures, degC (the entry takes -10..40 and -20..60).
 inline constexpr ValueRange kTemperatureRange{-100, 100};
-// The compass errors and courses: sums and differences of up to four readings of one turn each
-// (no result is brought into a range).
+// The compass errors and the true course: sums and differences of up to four readings of one
+// turn each, as documents of earlier versions hold them (they brought no result into a range);
+// the compass check now stores the errors in -180..180 and the true course in 0..360.
 inline constexpr ValueRange kCompassAngleRange{-1440, 1440};
 // Results of the fix and of the speed-error correction that no range bounds: the fix latitude,
 // the distance to the fix, the residuals, the error figures (degrees or NM), the correction and

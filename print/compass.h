@@ -2,8 +2,8 @@
 // object of the bearing and its time, and the worked column of the compass errors, from the
 // cells of the body table. The compass check prints it after the printer dialogue and the voyage
 // block of letter K; the documents program prints a stored compass document with it once the
-// document is loaded into the state (navcore::D_LESEN restores the cells, the object FALL and
-// the star name SN[0]).
+// document is restored into the state (navcore::restore_document puts back the cells, the object
+// FALL and the star name SN[0]).
 #pragma once
 
 #include <string>

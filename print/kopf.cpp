@@ -47,10 +47,6 @@ void DR_KOPF(uikit::Kit& k, platform::PrinterPort& lpt, bool& OK) {
   if (saved) k.scr.RESTOREWINDOW(*saved);
 }
 
-}  // namespace print
-
-namespace print {
-
 bool print_job(platform::PrinterPort& lpt, const std::function<void()>& writes, std::string& reason) {
   try {
     writes();

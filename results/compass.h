@@ -2,8 +2,8 @@
 // cells of column 0 of the body table, on columns 5..75, rows 9..21. Shared: the compass check
 // shows it after working out the errors (KP_AUSGABE); the documents program shows a stored
 // compass document with KP_AUSGABE_FENSTER once the document is loaded into the state
-// (navcore::D_LESEN puts the readings, Zn, the errors with the stored true course, and the
-// object FALL back), without working anything out again.
+// (navcore::restore_document puts the readings, Zn, the errors with the stored true course, and
+// the object FALL back), without working anything out again.
 #pragma once
 
 #include "navcore/stelvar.h"
