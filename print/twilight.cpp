@@ -88,12 +88,4 @@ std::string TWILPLAN_PROTOCOL_TEXT(const navcore::STELVAR& v, char MENUE, char V
   return DR_TWILPLAN_AUSGABE_TEXT(v, MENUE) + DR_TWIL_PLANETEN_TEXT(v, VPLANZ) + DR_LINIE_TEXT('\xCD') + nl;
 }
 
-void DR_TWILPLAN_AUSGABE(platform::PrinterPort& lpt, const navcore::STELVAR& v, char MENUE) {
-  lpt.write(DR_TWILPLAN_AUSGABE_TEXT(v, MENUE));
-}
-
-void DR_TWIL_PLANETEN(platform::PrinterPort& lpt, const navcore::STELVAR& v, char VPLANZ) {
-  lpt.write(DR_TWIL_PLANETEN_TEXT(v, VPLANZ));
-}
-
 }  // namespace print

@@ -1,14 +1,14 @@
 // The print-out blocks of the twilight planner: the observation window with the recommended
 // stars, and the Moon and the planets. The planner prints them after the protocol frame (the
 // printer dialogue and the voyage input values); the documents program reprints a stored
-// preparation with the same blocks from the state its document restores. Text builders return
-// exactly the bytes their writers send (CP437, CR LF line ends).
+// preparation with the same blocks from the state its document restores (both through
+// print_twilight_protocol, print/protocols.h). The text builders return exactly the bytes that
+// are sent (CP437, CR LF line ends).
 #pragma once
 
 #include <string>
 
 #include "navcore/stelvar.h"
-#include "platform/printer.h"
 
 namespace print {
 
@@ -56,8 +56,5 @@ char moon_and_planets_letter(const navcore::FELD& F);
 // The planner's protocol after the frame: the two blocks, a rule of "═" (CP437 205) and an empty
 // line.
 std::string TWILPLAN_PROTOCOL_TEXT(const navcore::STELVAR& v, char MENUE, char VPLANZ);
-
-void DR_TWILPLAN_AUSGABE(platform::PrinterPort& lpt, const navcore::STELVAR& v, char MENUE);
-void DR_TWIL_PLANETEN(platform::PrinterPort& lpt, const navcore::STELVAR& v, char VPLANZ);
 
 }  // namespace print
