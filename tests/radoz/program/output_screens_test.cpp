@@ -8,6 +8,7 @@
 // and of a star.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -510,6 +511,9 @@ struct Case {
   DataFile (*document)();
   const char* screen;  // the output screen (golden)
 };
+
+// The case by its name in the test's messages.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 class OutputScreens : public radoztest::RadozProgram, public testing::WithParamInterface<Case> {};
 
