@@ -43,6 +43,17 @@ function(stelnav_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
+# stelnav_full_disk_program(<name> MAIN <main.cpp> DEPS <targets>...)
+# A second build of a program for its tests, on a disk that is full when it first stores a
+# document: tests/support/full_disk/full_disk.cpp takes the program's write system calls (linked
+# with --wrap=write). Built beside the program's tests, never installed.
+function(stelnav_full_disk_program name)
+  cmake_parse_arguments(ARG "" "MAIN" "DEPS" ${ARGN})
+  add_executable(${name} "${ARG_MAIN}" "${PROJECT_SOURCE_DIR}/tests/support/full_disk/full_disk.cpp")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -Wl,--wrap=write)
+endfunction()
+
 # stelnav_bench(<name> SOURCES <files>... [DEPS <targets>...])
 function(stelnav_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

@@ -47,7 +47,7 @@ std::optional<std::string> data_file_name(char MENUE) {
 }
 
 bool data_file_missing(const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a named pipe: no wait for a writer
   if (fd >= 0) {
     ::close(fd);
     return false;

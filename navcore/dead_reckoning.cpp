@@ -15,11 +15,7 @@ void VORKOPPELN_STERN(STELVAR& v, int ASL) {
   v.F[feld::kDrLatitude][c] = v.BG + dphi;
   v.N[0][c] = latitude_letter(v.F[feld::kDrLatitude][c]);
   const double phim = v.BG + dphi / 2.0;
-  double lambda = v.LG + std::sin(RAD(v.RWK)) * d / std::cos(RAD(phim));
-  if (lambda > 180.0)
-    lambda -= 360.0;
-  else if (lambda < -180.0)
-    lambda += 360.0;
+  const double lambda = normalised_longitude(v.LG + std::sin(RAD(v.RWK)) * d / std::cos(RAD(phim)));
   v.F[feld::kDrLongitude][c] = lambda;
   v.N[1][c] = longitude_letter(lambda);
 }

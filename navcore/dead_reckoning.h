@@ -13,8 +13,9 @@ namespace navcore {
 //             F[kTime][c] time of the observation in column c, decimal hours UT1
 //             c           column 0..7 (named ASL by the callers)
 // Returned:   v.F[kDrLatitude][c]   latitude, degrees;  v.N[0][c] 'S' when negative, else 'N'
-//             v.F[kDrLongitude][c]  longitude, -180..180 after one wrap;  v.N[1][c] 'W' when
-//                                   negative, else 'E'
+//             v.F[kDrLongitude][c]  longitude, -180..180 (normalised_longitude: whole turns
+//                                   off, so also a run near a pole lands there);  v.N[1][c]
+//                                   'W' when negative, else 'E'
 // Notes:
 //  1. Run d = (F[kTime][c] - ORTSZEIT) * VS / 60 degrees of arc (negative before ORTSZEIT);
 //     change of latitude d cos(RWK); change of longitude d sin(RWK) / cos(phim) with the mid latitude

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -91,15 +93,22 @@ FileLock lock_beside(const std::filesystem::path& file, std::chrono::millisecond
 }
 
 std::optional<std::vector<std::uint8_t>> read_file(const std::filesystem::path& file) {
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // Not blocking at the open: a named pipe without a writer would wait for one for ever.
+  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
     if (errno == ENOENT) return std::nullopt;
     throw_io_error(errno, false, file, "cannot be opened");
   }
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    throw_io_error(errno, false, file, "cannot be read");
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) throw_io_error(errno, false, file, "cannot be read");
+  const std::size_t limit = S_ISREG(st.st_mode) ? SIZE_MAX : kMaxUnboundedRead;
   std::vector<std::uint8_t> data;
   std::uint8_t buf[8192];
-  for (;;) {
-    ssize_t n = ::read(fd.get(), buf, sizeof buf);
+  while (data.size() < limit) {
+    ssize_t n = ::read(fd.get(), buf, std::min(sizeof buf, limit - data.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
       throw_io_error(errno, false, file, "cannot be read");
@@ -108,6 +117,11 @@ std::optional<std::vector<std::uint8_t>> read_file(const std::filesystem::path& 
     data.insert(data.end(), buf, buf + n);
   }
   return data;
+}
+
+bool can_be_opened(const std::filesystem::path& file) {
+  const Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  return fd.get() >= 0;
 }
 
 std::string replace_file(const std::filesystem::path& file, std::span<const std::uint8_t> data,

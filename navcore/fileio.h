@@ -35,7 +35,17 @@ int classic_error_number(int err, bool writing);
 // read_file: the whole content of a file.
 // Returned: the bytes, or no value when the file does not exist (ENOENT); every other failure to
 //           open or read throws platform::IoError.
+// Notes:
+//  1. Something that is not a regular file is read to at most kMaxUnboundedRead bytes: every
+//     file the suite reads is a few kilobytes, and a device without end (a data file that is a
+//     link to /dev/zero) must not fill the memory or keep the program reading. The caller then
+//     finds the size wrong, as it would for any other file of the wrong size.
+//  2. A named pipe is opened without waiting for a writer: without one its content is empty.
+inline constexpr std::size_t kMaxUnboundedRead = 1 << 20;
 std::optional<std::vector<std::uint8_t>> read_file(const std::filesystem::path& file);
+
+// can_be_opened: whether the file opens for reading (without waiting for a named pipe's writer).
+bool can_be_opened(const std::filesystem::path& file);
 
 // The points inside replace_file at which a test hook is called.
 enum class WriteStep {

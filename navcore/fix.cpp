@@ -8,12 +8,6 @@
 
 namespace navcore {
 
-double normalised_longitude(double longitude) {
-  while (longitude > 180.0) longitude -= 360.0;
-  while (longitude < -180.0) longitude += 360.0;
-  return longitude;
-}
-
 double run_direction(double dphi, double dep) {
   if (dep == 0.0) return dphi < 0.0 ? 180.0 : 0.0;
   double u = DEG(std::atan(dphi / dep));

@@ -11,6 +11,7 @@
 // These routines compute and store; the result screen writes the values (results/sun.h).
 #pragma once
 
+#include "navcore/funktion.h"  // normalised_longitude, which the fix longitude goes through
 #include "navcore/stelvar.h"
 
 namespace navcore {
@@ -19,9 +20,6 @@ enum class FixStatus {
   Ok,
   Parallel,  // the lines give no intersection (all azimuths equal or opposite): no fix
 };
-
-// Longitude brought into -180..180.
-double normalised_longitude(double longitude);
 
 // Direction (degrees from north, 0..360) of a run dphi north, dep east; 0 for no run; due north
 // (0) or south (180) when there is no departure.

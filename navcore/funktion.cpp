@@ -32,6 +32,17 @@ double RED(double x) {
 
 double ROD(double x) { return x - std::trunc(x / 90.0) * 90.0; }
 
+double normalised_longitude(double longitude) {
+  if (longitude >= -180.0 && longitude <= 180.0) return longitude;
+  // The remainder of the division by 360 is exact and lies in -180..180; an odd multiple of 180
+  // goes to the end of the range it is brought in from, as whole turns taken off one by one would
+  // leave it, and a whole number of turns to +0.
+  double r = std::remainder(longitude, 360.0);
+  if (longitude > 180.0 && r == -180.0) r = 180.0;
+  if (longitude < -180.0 && r == 180.0) r = -180.0;
+  return r == 0.0 ? 0.0 : r;
+}
+
 bool SCHALTJAHR(double year) {
   long long y = static_cast<long long>(std::trunc(year));
   return y % 4 == 0;

@@ -38,6 +38,11 @@ inline double VOLLKREIS(double x) {
 double RED(double x);
 // x - int(x/90) * 90: the remainder of a division by 90 with the sign of x.
 double ROD(double x);
+// A longitude brought into -180..180 by whole turns: a value past 180 comes back into
+// -180 < result <= 180, one below -180 into -180 <= result < 180, one in -180..180 is kept as
+// it is. Exact (x - 360 n with no rounding) and in one step for every finite x; NaN for an
+// infinite or NaN one.
+double normalised_longitude(double longitude);
 // Leap year test of the years the input accepts (1980..2050): divisible by 4.
 bool SCHALTJAHR(double year);
 // Hemisphere letters of a latitude and a longitude by their own signs: 'S' below 0, else 'N';

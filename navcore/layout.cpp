@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 #include "navcore/datafile.h"
 #include "navcore/funktion.h"
@@ -12,6 +13,7 @@ namespace navcore {
 
 using pascal::Round;
 using pascal::Str;
+using pascal::StrValue;
 
 double get(const EINGABE& d, DocCell cell) {
   switch (cell.block) {
@@ -62,11 +64,81 @@ int sight_column(const SightCellLink& l, int ASL) {
 int checked_count(double x, int lo, int hi, const std::string& file, const char* what) {
   const long long r = std::fabs(x) < 1e9 ? Round(x) : (x < 0 ? lo - 1LL : hi + 1LL);
   if (r < lo || r > hi) {
-    throw DataFileDamaged(file + " is damaged: the latest document's " + what + " is " + Str(x, 0, 2) + ", not " +
+    throw DataFileDamaged(file + " is damaged: the latest document's " + what + " is " + StrValue(x) + ", not " +
                           std::to_string(lo) + ".." + std::to_string(hi));
   }
   return static_cast<int>(r);
 }
+
+namespace {
+
+const char* block_name(Block b) {
+  switch (b) {
+    case Block::kRECZAHLE:
+      return "RECZAHLE";
+    case Block::kRECZAHLA:
+      return "RECZAHLA";
+    case Block::kRECTEMP:
+      return "RECTEMP";
+  }
+  return "";
+}
+
+// An end of a range: a whole number as it stands, a wild one in the scientific form.
+std::string range_end(double x) {
+  if (x == std::trunc(x) && std::fabs(x) < 1e6) return Str(static_cast<long long>(x));
+  return StrValue(x);
+}
+
+// Throws DataFileDamaged when x lies outside r (or is not a number).
+void check_value(double x, ValueRange r, const std::string& what, const std::string& cell, const std::string& file) {
+  if (r.holds(x)) return;
+  throw DataFileDamaged(file + " is damaged: the latest document's " + what + " " + cell + " is " + StrValue(x) +
+                        ", not " + range_end(r.lo) + ".." + range_end(r.hi));
+}
+
+void check_cell(const EINGABE& d, DocCell cell, ValueRange range, const std::string& what, const std::string& file) {
+  check_value(get(d, cell), range, what,
+              std::string(block_name(cell.block)) + "[" + std::to_string(cell.i) + "][" + std::to_string(cell.c) + "]",
+              file);
+}
+
+void check_cells(const EINGABE& d, std::span<const CellRange> cells, const std::string& file) {
+  for (const CellRange& c : cells) check_cell(d, c.cell, c.range, c.what, file);
+}
+
+void check_rows(const EINGABE& d, std::span<const RowRange> rows, const SightCounts& n, const std::string& file) {
+  for (const RowRange& row : rows) {
+    const int last = row.columns == CheckedColumns::kSights  ? n.ASL
+                     : row.columns == CheckedColumns::kLines ? n.ASL - n.STLEX
+                                                             : kColumns - 1;
+    for (int c = 0; c <= last && c < kColumns; ++c) {
+      check_cell(d, {row.block, row.i, c}, row.range, std::string(row.what) + " " + std::to_string(c + 1), file);
+    }
+  }
+}
+
+void check_voyage(const EINGABE& d, const std::string& file) {
+  const struct {
+    double x;
+    ValueRange range;
+    const char* what;
+    const char* cell;
+  } voyage[] = {
+      {d.RECDATUM(0), kDayRange, "day", "RECDATUM[0]"},
+      {d.RECDATUM(1), kMonthRange, "month", "RECDATUM[1]"},
+      {d.RECDATUM(2), kYearRange, "year", "RECDATUM[2]"},
+      {d.RECZEIT(), kTimeRange, "time", "RECZEIT"},
+      {d.RECBREITE(), kLatitudeRange, "latitude", "RECBREITE"},
+      {d.RECLAENGE(), kLongitudeRange, "longitude", "RECLAENGE"},
+      {d.RECAH(), kHeightOfEyeRange, "height of eye", "RECAH"},
+      {d.RECFAHRT(), kSpeedRange, "speed", "RECFAHRT"},
+      {d.RECKURS(), kDirectionRange, "course", "RECKURS"},
+  };
+  for (const auto& v : voyage) check_value(v.x, v.range, v.what, v.cell, file);
+}
+
+}  // namespace
 
 // ---- Sight documents ----
 
@@ -160,6 +232,33 @@ void read_compass_document(const EINGABE& d, STELVAR& v) {
 }
 
 // ---- By the program letter ----
+
+SightCounts check_document(const EINGABE& d, char MENUE, const std::string& file) {
+  const DocumentKind kind = program_letter(MENUE).document;
+  SightCounts n;
+  if (kind == DocumentKind::kSights || kind == DocumentKind::kCompass) {
+    n = sight_counts(d, file);
+  } else {
+    n.ASL = checked_count(get(d, kLastSightCell), -32768, 32767, file, "RECZAHLA[3][2]");
+  }
+  check_voyage(d, file);
+  switch (kind) {
+    case DocumentKind::kSights:
+      check_rows(d, kSightRowRanges, n, file);
+      check_cells(d, kSightCellRanges, file);
+      break;
+    case DocumentKind::kPreparation:
+      check_cells(d, kPreparationCellRanges, file);
+      check_rows(d, kPreparationRowRanges, n, file);
+      break;
+    case DocumentKind::kCompass:
+      check_cells(d, kCompassCellRanges, file);
+      break;
+    case DocumentKind::kNone:
+      break;
+  }
+  return n;
+}
 
 void fill_document(const STELVAR& v, EINGABE& rec) {
   switch (program_letter(v.MENUE).document) {

@@ -256,6 +256,150 @@ void fill_compass_document(const STELVAR& v, EINGABE& rec);
 // back (the program sets them at its start).
 void read_compass_document(const EINGABE& d, STELVAR& v);
 
+// ---- The ranges of the stored values ----
+//
+// A loaded document is checked before anything of it is taken (check_document): every value its
+// program letter's reader takes back, and the voyage data, must lie in its range below; a value
+// outside (or NaN, or infinite) makes the document damaged. The ranges are what the programs can
+// store there, with room to spare, and 0 (a new file's records are zeros): no document a program
+// stored lies outside them, and a value outside is one no program could go on with (an intercept
+// of 1e20 degrees, a temperature of absolute zero).
+struct ValueRange {
+  double lo;
+  double hi;
+  bool holds(double x) const { return x >= lo && x <= hi; }  // false for NaN
+};
+
+// Times, hours UT1: the voyage data's 0..24; a sight after 0 h of the next day is typed and
+// stored as 24 + its hours (0..48), and a time of the day before or after stays within two days.
+inline constexpr ValueRange kTimeRange{-48, 48};
+// Latitudes: the voyage data's are typed below 90; one reckoned on from them to a sight may run
+// past a pole.
+inline constexpr ValueRange kLatitudeRange{-90, 90};
+inline constexpr ValueRange kReckonedLatitudeRange{-180, 180};
+// Longitudes, east positive: the voyage data's and a fix's lie in -180..180; one reckoned on to a
+// sight was brought back by one turn at most in documents of earlier versions.
+inline constexpr ValueRange kLongitudeRange{-180, 180};
+inline constexpr ValueRange kReckonedLongitudeRange{-540, 540};
+// Directions (azimuths, courses, the bearing of the ellipse's axis): 0..360.
+inline constexpr ValueRange kDirectionRange{0, 360};
+// Altitudes: sextant altitudes (of an artificial horizon too) 0..180; expected altitudes and
+// altitude intercepts, differences of two altitudes, within a turn.
+inline constexpr ValueRange kSextantAltitudeRange{0, 180};
+inline constexpr ValueRange kAltitudeRange{-180, 180};
+inline constexpr ValueRange kInterceptRange{-360, 360};
+// Water and air temperatures, degC (the entry takes -10..40 and -20..60).
+inline constexpr ValueRange kTemperatureRange{-100, 100};
+// The compass errors and courses: sums and differences of up to four readings of one turn each
+// (no result is brought into a range).
+inline constexpr ValueRange kCompassAngleRange{-1440, 1440};
+// Results of the fix and of the speed-error correction that no range bounds: the fix latitude,
+// the distance to the fix, the residuals, the error figures (degrees or NM), the correction and
+// the gyro error less it. The fix computations refuse lines whose determinant is below 1e-9, so
+// that with intercepts within a turn their results stay below 1e14; the correction divides by the
+// cosine of a latitude the entry keeps below 90 degrees.
+inline constexpr ValueRange kResultRange{-1e15, 1e15};
+inline constexpr ValueRange kResultMagnitudeRange{0, 1e15};
+// The circle error radius, NM: -1 (kNoFixRadius, navcore/fix.h) marks a fix the lines did not give.
+inline constexpr ValueRange kCircleErrorRange{-1, 1e15};
+
+// A row of a document block checked for some of its columns.
+enum class CheckedColumns {
+  kSights,  // the sight columns 0 .. ASL
+  kLines,   // the active lines 0 .. ASL - STLEX
+  kAll,     // the columns 0..7
+};
+struct RowRange {
+  Block block;
+  int i;
+  CheckedColumns columns;
+  ValueRange range;
+  const char* what;  // followed by the column number from 1 in the report
+};
+struct CellRange {
+  DocCell cell;
+  ValueRange range;
+  const char* what;
+};
+
+// Sight documents (S, F): the rows of the sight columns and lines, and the single cells.
+inline constexpr std::array<RowRange, 7> kSightRowRanges{{
+    {Block::kRECTEMP, 0, CheckedColumns::kSights, kTemperatureRange, "water temperature of sight"},
+    {Block::kRECTEMP, 1, CheckedColumns::kSights, kTemperatureRange, "air temperature of sight"},
+    {Block::kRECZAHLE, 0, CheckedColumns::kSights, kTimeRange, "time of sight"},
+    {Block::kRECZAHLE, 1, CheckedColumns::kSights, kSextantAltitudeRange, "sextant altitude of sight"},
+    {Block::kRECZAHLA, 0, CheckedColumns::kLines, kDirectionRange, "azimuth of line"},
+    {Block::kRECZAHLA, 1, CheckedColumns::kLines, kInterceptRange, "altitude intercept of line"},
+    {Block::kRECZAHLA, 4, CheckedColumns::kLines, kResultRange, "residual of line"},
+}};
+inline constexpr std::array<CellRange, 11> kSightCellRanges{{
+    {{Block::kRECZAHLA, 2, 0}, kReckonedLatitudeRange, "dead-reckoning latitude"},
+    {{Block::kRECZAHLA, 2, 1}, kReckonedLongitudeRange, "dead-reckoning longitude"},
+    {{Block::kRECZAHLA, 2, 2}, kResultRange, "fix latitude"},
+    {{Block::kRECZAHLA, 2, 3}, kLongitudeRange, "fix longitude"},
+    {{Block::kRECZAHLA, 2, 4}, kCircleErrorRange, "circle error radius"},
+    {{Block::kRECZAHLA, 2, 5}, kTimeRange, "time of the last sight"},
+    {{Block::kRECZAHLA, 3, 0}, kDirectionRange, "direction to the fix"},
+    {{Block::kRECZAHLA, 3, 1}, kResultMagnitudeRange, "distance to the fix"},
+    {{Block::kRECZAHLE, 4, 0}, kResultMagnitudeRange, "error ellipse's axis a"},
+    {{Block::kRECZAHLE, 4, 1}, kResultMagnitudeRange, "error ellipse's axis b"},
+    {{Block::kRECZAHLE, 4, 2}, kDirectionRange, "error ellipse's angle gamma"},
+}};
+
+// Preparation documents (M, A): the window, the observation time and the position then; per
+// sector the star's azimuth and expected altitude, per Moon and planet the same.
+inline constexpr std::array<CellRange, 5> kPreparationCellRanges{{
+    {{Block::kRECZAHLE, 0, 1}, kTimeRange, "earliest time of the window"},
+    {{Block::kRECZAHLE, 0, 2}, kTimeRange, "latest time of the window"},
+    {{Block::kRECZAHLE, 0, 3}, kTimeRange, "observation time"},
+    {{Block::kRECZAHLE, 0, 4}, kReckonedLatitudeRange, "dead-reckoning latitude"},
+    {{Block::kRECZAHLE, 0, 5}, kReckonedLongitudeRange, "dead-reckoning longitude"},
+}};
+inline constexpr std::array<RowRange, 4> kPreparationRowRanges{{
+    {Block::kRECZAHLA, 0, CheckedColumns::kAll, kDirectionRange, "azimuth of the star of sector"},
+    {Block::kRECZAHLA, 1, CheckedColumns::kAll, kAltitudeRange, "expected altitude of the star of sector"},
+    {Block::kRECZAHLA, 2, CheckedColumns::kAll, kAltitudeRange, "expected altitude of body"},
+    {Block::kRECZAHLA, 3, CheckedColumns::kAll, kDirectionRange, "azimuth of body"},
+}};
+
+// Compass documents (K): the readings as typed (courses and bearing 0..360, variation -30..30),
+// the time of the bearing, the true azimuth and the errors. The object number is not checked:
+// a number outside 1..8 leaves the object as it was.
+inline constexpr ValueRange kVariationRange{-180, 180};
+inline constexpr std::array<CellRange, 12> kCompassCellRanges{{
+    {{Block::kRECZAHLE, 0, 0}, kDirectionRange, "gyro course"},
+    {{Block::kRECZAHLE, 0, 1}, kDirectionRange, "gyro bearing"},
+    {{Block::kRECZAHLE, 0, 2}, kDirectionRange, "compass course"},
+    {{Block::kRECZAHLE, 0, 3}, kVariationRange, "variation"},
+    {{Block::kRECZAHLE, 0, 4}, kTimeRange, "time of the bearing"},
+    {{Block::kRECZAHLA, 0, 0}, kDirectionRange, "true azimuth"},
+    {{Block::kRECZAHLA, 0, 1}, kCompassAngleRange, "gyro error"},
+    {{Block::kRECZAHLA, 0, 2}, kResultRange, "gyro error less the speed-error correction"},
+    {{Block::kRECZAHLA, 0, 3}, kCompassAngleRange, "true course"},
+    {{Block::kRECZAHLA, 0, 4}, kCompassAngleRange, "compass error"},
+    {{Block::kRECZAHLA, 0, 5}, kCompassAngleRange, "deviation"},
+    {{Block::kRECZAHLA, 1, 0}, kResultRange, "speed-error correction"},
+}};
+
+// The voyage data of every document: day 0..31, month 0..12, year 0..9999 (a new file's zeros,
+// or a date of the entry or of the system's clock), time, latitude, longitude, height of eye
+// 0..100 m, speed 0..100 kn, course 0..360.
+inline constexpr ValueRange kDayRange{0, 31};
+inline constexpr ValueRange kMonthRange{0, 12};
+inline constexpr ValueRange kYearRange{0, 9999};
+inline constexpr ValueRange kHeightOfEyeRange{0, 100};
+inline constexpr ValueRange kSpeedRange{0, 100};
+
+// check_document: the latest document `d` of `file` checked for the program letter MENUE before
+// it is loaded: for the letters F, K and S the counts (sight_counts), for the others ASL as an
+// integer; then the voyage data and every value of the letter's kind against its range above
+// (the sight columns 0 .. ASL and the lines 0 .. ASL - STLEX of a sight document).
+// Returned: the counts (STLEX 0 for the letters without sights).
+// Throws DataFileDamaged ("<file> is damaged: the latest document's <what> <cell> is <x>, not
+// <lo>..<hi>", as checked_count words it) for the first value out of its range; nothing is
+// changed.
+SightCounts check_document(const EINGABE& d, char MENUE, const std::string& file);
+
 // ---- By the program letter ----
 
 // The own cells of the document kind of v.MENUE (nothing for letters without documents): the

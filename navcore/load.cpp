@@ -52,13 +52,9 @@ void D_LESEN(STELVAR& v, int& READDISK, char& ELLIPZ, int& ASL) {
   // The letters F, K and S: their documents are read column by column up to the last sight.
   const bool sights = p.document == DocumentKind::kSights || p.document == DocumentKind::kCompass;
 
-  // Check what would index the body table before anything is changed.
-  SightCounts counts;
-  if (sights) {
-    counts = sight_counts(d, v.DATEINAME);
-  } else {
-    counts.ASL = checked_count(get(d, kLastSightCell), -32768, 32767, v.DATEINAME, "RECZAHLA[3][2]");
-  }
+  // The counts that index the body table and every value taken back, checked before anything
+  // is changed.
+  const SightCounts counts = check_document(d, v.MENUE, v.DATEINAME);
 
   // 1. From the document.
   READDISK = 1;

@@ -32,10 +32,11 @@ namespace navcore {
 //             letter K:     the compass cells back into F, the four readings into
 //                           EINGABEKPDATEN, FALL, and for object 2 the star name SN[0]
 // Notes:
-//  1. For the letters F, K and S a last-sight index outside 0..7 or a negative count of erased
-//     lines would index past the body table: such a document is reported as damaged
-//     (DataFileDamaged naming DATEINAME) before anything is changed. For the other letters ASL
-//     is only handed back; a value beyond the range of an integer is reported the same way.
+//  1. The document is checked before anything is changed (check_document, navcore/layout.h):
+//     for the letters F, K and S a last-sight index outside 0..7 or a negative count of erased
+//     lines would index past the body table, for the other letters ASL must be an integer; the
+//     voyage data and every value the letter's reader takes back must lie in its range. A
+//     document that fails is reported as damaged (DataFileDamaged naming DATEINAME).
 //  2. The compass readings were typed into fields of 5 characters; each comes back as the
 //     shortest text of the stored value that fits the field (navcore::reading_text: 12.34 stays
 //     "12.34", 12.3 is "12.3", 123.45 is "123.5"), so that a reading is not cut to fewer digits

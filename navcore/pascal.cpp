@@ -84,6 +84,13 @@ std::string Str(double x, int width, int decimals) {
   return Pad(out, width);
 }
 
+std::string StrValue(double x) {
+  if (std::fabs(x) < 1e6) return Str(x, 0, 2);
+  std::string sci = StrSci(x, 12);
+  if (sci.front() == ' ') sci.erase(0, 1);
+  return sci;
+}
+
 std::string StrSci(double x, int width) {
   if (width < 8) width = 8;
   int decimals = width - 7;

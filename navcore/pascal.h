@@ -25,6 +25,9 @@ std::string Str(double x, int width, int decimals);
 // x:w without decimals — the scientific form " 1.2345000000E+01" (a blank or '-' first);
 // w below 8 counts as 8, and the default 17 gives ten decimals.
 std::string StrSci(double x, int width = 17);
+// A real in a message (what is wrong with a file): x:0:2, or from a million on the scientific
+// form StrSci(x, 12) without its leading blank ("1.00000E+20"), so that a wild value stays short.
+std::string StrValue(double x);
 // s:w — a string right-aligned in w columns.
 std::string Pad(std::string_view s, int width);
 

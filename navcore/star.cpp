@@ -95,14 +95,6 @@ std::vector<std::uint8_t> catalogue_bytes(const std::string& path) {
 
 constexpr std::size_t kCatalogueSize = static_cast<std::size_t>(kStarCount) * ZIREV::kSize;  // 2550
 
-// A real in the record's message: two decimals, or the scientific form for a wild value.
-std::string value_text(double x) {
-  if (std::fabs(x) < 1e6) return pascal::Str(x, 0, 2);
-  std::string sci = pascal::StrSci(x, 12);
-  if (sci.front() == ' ') sci.erase(0, 1);
-  return sci;
-}
-
 // The 50 records of a whole catalogue, each checked.
 std::array<ZIREV, kStarCount> checked_records(const std::vector<std::uint8_t>& data, const std::string& path) {
   if (data.size() != kCatalogueSize) {
@@ -143,15 +135,16 @@ std::string check_star_record(const ZIREV& star, int k) {
   const double ra = star.RECSSW(), dec = star.RECDELTA();
   const double pm_ra = star.RECMSSW(), pm_dec = star.RECMDELTA(), mag = star.RECGROESZE();
   constexpr double kFastest = 11.0;  // "/year on the sky
-  if (!(ra >= 0.0 && ra < 24.0)) return who + "right ascension " + value_text(ra) + " h is not 0..24 h";
-  if (!(dec >= -90.0 && dec <= 90.0)) return who + "declination " + value_text(dec) + " degrees is not -90..90";
+  if (!(ra >= 0.0 && ra < 24.0)) return who + "right ascension " + pascal::StrValue(ra) + " h is not 0..24 h";
+  if (!(dec >= -90.0 && dec <= 90.0)) return who + "declination " + pascal::StrValue(dec) + " degrees is not -90..90";
   if (!(std::fabs(15.0 * pm_ra * std::cos(RAD(dec))) <= kFastest)) {
-    return who + "proper motion in right ascension " + value_text(pm_ra) + " s/year is beyond 11\"/year on the sky";
+    return who + "proper motion in right ascension " + pascal::StrValue(pm_ra) +
+           " s/year is beyond 11\"/year on the sky";
   }
   if (!(std::fabs(pm_dec) <= kFastest)) {
-    return who + "proper motion in declination " + value_text(pm_dec) + "\"/year is beyond 11\"/year";
+    return who + "proper motion in declination " + pascal::StrValue(pm_dec) + "\"/year is beyond 11\"/year";
   }
-  if (!(mag >= -2.0 && mag <= 7.0)) return who + "magnitude " + value_text(mag) + " is not -2..7";
+  if (!(mag >= -2.0 && mag <= 7.0)) return who + "magnitude " + pascal::StrValue(mag) + " is not -2..7";
   return {};
 }
 

@@ -105,8 +105,9 @@ void quit_command(Rivaz& r) {
     return;
   }
   if (!yes) return;
+  // A document that could not be stored leaves the run as it is, and the menu comes back.
+  if (!r.st.SPERR_5 && !NEUE_DATENEINGABE(r)) return;
   r.st.CH1 = uikit::kEsc;
-  if (!r.st.SPERR_5) NEUE_DATENEINGABE(r);
 }
 
 void input_command(Rivaz& r) {
@@ -209,23 +210,15 @@ void print_command(Rivaz& r) {
   print::print_sight_protocol(r.kit, r.m.printer(), r.v, kLetter, r.st.OK);
 }
 
-void NEUE_DATENEINGABE(Rivaz& r) {
-  std::string warning;
-  try {
-    warning = navcore::store_document(r.v.DATEINAME, r.v);
-  } catch (const navcore::DataFileDamaged& e) {
-    uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
-  }
-  // The document is stored; a directory that would not flush is said, and the run ends as usual.
-  if (!warning.empty()) uikit::write_warning(r.kit, warning);
-}
+bool NEUE_DATENEINGABE(Rivaz& r) { return uikit::NEUE_DATENEINGABE(r.kit, r.v); }
 
-void offer_to_store(Rivaz& r) {
-  if (!r.st.results_in_force || !r.st.worked || r.st.SPERR_5) return;
+bool offer_to_store(Rivaz& r) {
+  if (!r.st.results_in_force || !r.st.worked || r.st.SPERR_5) return true;
   char closed = 0;
   if (uikit::YESNOWIND(r.kit, "Do you store this run as a document ?", false, closed) && closed == uikit::kReturn) {
-    NEUE_DATENEINGABE(r);
+    return NEUE_DATENEINGABE(r);
   }
+  return true;
 }
 
 void end_of_run(Rivaz& r) {

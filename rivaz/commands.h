@@ -53,17 +53,22 @@ void graphic_command(Rivaz& r);
 void print_command(Rivaz& r);
 
 // NEUE_DATENEINGABE: the run stored as the next document of "SONNEDAT.DAT" (the ring step with
-// the sun document's cells). A data file damaged since the start is announced and left as it
+// the sun document's cells; uikit::NEUE_DATENEINGABE). True when it is stored; false when it
+// could not be written (a full disk, the lock held by another program past its wait): the
+// notice has named the file and the reason, the old ring and the run are as they were, and the
+// Quit goes back to the menu. A data file damaged since the start is announced and left as it
 // is, and the program ends. A document stored whose directory could not be flushed is announced
 // as a warning (uikit::write_warning), and the run goes on to its end.
-void NEUE_DATENEINGABE(Rivaz& r);
+bool NEUE_DATENEINGABE(Rivaz& r);
 
 // After Alt-X was confirmed (the program is ending with exit code 11): when the run holds work
 // of its own (Ka & Time, Input after sights, a line erased) that Quit would store, the yes/no
 // window "Do you store this run as a document ?"; yes stores it (NEUE_DATENEINGABE). Nothing is
 // asked for a document only loaded (it is stored already), nor while Input or Ka & Time is
-// changing the lines (they would not belong together).
-void offer_to_store(Rivaz& r);
+// changing the lines (they would not belong together). Returns false when the run was to be
+// stored but could not be (the notice has said why): the program then goes back to its menu
+// instead of ending, so that nothing is lost; true otherwise.
+bool offer_to_store(Rivaz& r);
 
 // The end: the whole screen in grey on black, cleared.
 void end_of_run(Rivaz& r);

@@ -64,13 +64,17 @@ void command_loop(rivaz::Rivaz& r) {
 int rivaz_run(platform::Machine& m, const std::vector<std::string>& words) {
   rivaz::Rivaz r(m);
   rivaz::start_sequence(r, words);
-  try {
-    command_loop(r);
-  } catch (const platform::Halt& h) {
-    // Alt-X confirmed at a wait of the kit ends the suite; a run with worked-out sights is
-    // offered to be stored first, so that it is not lost.
-    if (h.code == 11) rivaz::offer_to_store(r);
-    throw;
+  for (;;) {
+    try {
+      command_loop(r);
+      break;
+    } catch (const platform::Halt& h) {
+      // Alt-X confirmed at a wait of the kit ends the suite; a run with worked-out sights is
+      // offered to be stored first, so that it is not lost. When it cannot be stored, the menu
+      // comes back.
+      if (h.code == 11 && !rivaz::offer_to_store(r)) continue;
+      throw;
+    }
   }
   rivaz::end_of_run(r);
   return 0;

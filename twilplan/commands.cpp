@@ -1,7 +1,6 @@
 #include "twilplan/commands.h"
 
 #include "graphics/star_chart.h"
-#include "navcore/datafile.h"
 #include "navcore/dead_reckoning.h"
 #include "navcore/pascal.h"
 #include "navcore/star.h"
@@ -119,19 +118,15 @@ void quit_command(Twilplan& r) {
     r.st.CH1 = uikit::kReturn;
     return;
   }
+  // A plan that could not be stored leaves the run as it is, and the menu comes back.
+  if (!r.st.SPERR && !NEUE_DATENEINGABE(r)) {
+    r.st.CH1 = uikit::kReturn;
+    return;
+  }
   r.st.CH1 = uikit::kEsc;
-  if (!r.st.SPERR) NEUE_DATENEINGABE(r);
 }
 
-void NEUE_DATENEINGABE(Twilplan& r) {
-  std::string warning;
-  try {
-    warning = navcore::store_document(r.v.DATEINAME, r.v);
-  } catch (const navcore::DataFileDamaged& e) {
-    uikit::DAMAGED_DATA_FILE(r.kit, r.v.DATEINAME, e.what());
-  }
-  if (!warning.empty()) uikit::write_warning(r.kit, warning);
-}
+bool NEUE_DATENEINGABE(Twilplan& r) { return uikit::NEUE_DATENEINGABE(r.kit, r.v); }
 
 void input_command(Twilplan& r) {
   voyage_data_again(r);

@@ -56,9 +56,12 @@ void show_menu_bar(Twilplan& r);
 
 void quit_command(Twilplan& r);
 // NEUE_DATENEINGABE: the plan stored as the next document of the letter's data file
-// (navcore::store_document with the preparation layout). A data file damaged since the start is
-// announced and left as it is, and the program ends; a directory that would not flush is said.
-void NEUE_DATENEINGABE(Twilplan& r);
+// (uikit::NEUE_DATENEINGABE: navcore::store_document with the preparation layout). True when it
+// is stored; false when it could not be written (a full disk, the lock held by another program
+// past its wait): the notice has named the file and the reason, the old ring and the run are as
+// they were, and the Quit goes back to the menu. A data file damaged since the start is announced
+// and left as it is, and the program ends; a directory that would not flush is said.
+bool NEUE_DATENEINGABE(Twilplan& r);
 void input_command(Twilplan& r);
 void time_command(Twilplan& r);
 // Stars (VPZ 'F') and Moon & Planets (VPZ 'P'): the heading, the command's dialogue, the

@@ -1,10 +1,10 @@
 #include "uikit/datendatei.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <utility>
 
 #include "navcore/datafile.h"
+#include "navcore/real48.h"
 #include "navcore/star.h"
 #include "platform/errors.h"
 #include "uikit/reading.h"
@@ -88,6 +88,49 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The notice of a document that could not be stored: the file, the reason (on up to two lines),
+// that the file is as it was and the inputs are kept; closed with Return, the screen under it
+// put back.
+void not_stored(Kit& k, std::string_view DATEINAME, std::string_view reason) {
+  // The reason without the file's name in front, which the first line gives.
+  const std::string prefix = std::string(DATEINAME) + ": ";
+  if (reason.substr(0, prefix.size()) == prefix) reason.remove_prefix(prefix.size());
+  std::vector<NoticeLine> lines = {{6, "The file of data :   " + std::string(DATEINAME) + "   is not written:"}};
+  int row = 8;
+  for (auto& part : wrapped(reason, kTextWidth)) {
+    if (row > 9) break;
+    lines.emplace_back(row++, part);
+  }
+  lines.emplace_back(11, "The file is left as it was; the inputs of this run are kept.");
+  lines.emplace_back(12, "Put the fault right and quit again, or print the protocol.");
+  lines.emplace_back(14, "...........please press RETURN ! .................");
+  auto saved = notice(k, lines);
+  if (saved) k.scr.RESTOREWINDOW(*saved);
+}
+
+}  // namespace
+
+bool NEUE_DATENEINGABE(Kit& k, navcore::STELVAR& v, const navcore::fileio::WriteHooks* hooks) {
+  std::string warning;
+  try {
+    warning = navcore::store_document(v.DATEINAME, v, hooks);
+  } catch (const navcore::DataFileDamaged& e) {
+    DAMAGED_DATA_FILE(k, v.DATEINAME, e.what());
+  } catch (const platform::IoError& e) {
+    // Nothing was written: the old ring is in place and the run's state as it was.
+    not_stored(k, v.DATEINAME, e.what());
+    return false;
+  } catch (const navcore::Real48RangeError& e) {
+    not_stored(k, v.DATEINAME, e.what());
+    return false;
+  }
+  // The document is stored; a directory that would not flush is said, and the run ends as usual.
+  if (!warning.empty()) write_warning(k, warning);
+  return true;
+}
+
 void DAMAGED_DATA_FILE(Kit& k, std::string_view DATEINAME, std::string_view what) {
   // The reason without the file's name in front, which the first line gives.
   const std::string prefix = std::string(DATEINAME) + " is damaged: ";
@@ -124,7 +167,7 @@ void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME) {
     }
   }
 
-  if (!std::ifstream(std::string(kCatalogue), std::ios::binary)) {
+  if (!navcore::fileio::can_be_opened(std::string(kCatalogue))) {
     notice(k, {
                   {6, "The datei :    OPTSTERN.DAT   is not available."},
                   {7, "Now therefore the program can't run. "},

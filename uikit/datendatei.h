@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "navcore/fileio.h"
+#include "navcore/stelvar.h"
 #include "uikit/kit.h"
 
 namespace uikit {
@@ -28,6 +30,20 @@ void TEST_DATENDATEI(Kit& k, char MENU, std::string& DATEINAME);
 // Input/output error") in the red notice box, closed with Esc or the right button. The program
 // then goes on: the document is stored.
 void write_warning(Kit& k, std::string_view warning);
+
+// NEUE_DATENEINGABE: the run stored as the next document of its data file v.DATEINAME on a
+// confirmed Quit (navcore::store_document: the ring step with the own cells of the letter
+// v.MENUE), what the Quit of every working program does. `hooks` are for tests.
+// Returned: true when the document is stored (the program then ends). False when the new ring
+//           could not be written (a full disk, another program holding the file's lock past the
+//           wait, a value the file cannot hold): a notice names the file and the reason; the old
+//           ring is as it was and the run's state unchanged, and the program goes back to its
+//           menu, so that nothing typed is lost: the navigator can put the fault right and quit
+//           again, or print the protocol.
+// A data file damaged since the start is announced (DAMAGED_DATA_FILE) and ends the program,
+// the file left as it is; a document stored whose directory could not be flushed is announced
+// (write_warning) and counts as stored.
+bool NEUE_DATENEINGABE(Kit& k, navcore::STELVAR& v, const navcore::fileio::WriteHooks* hooks = nullptr);
 
 // The notice of a damaged data file (DATEINAME and what is wrong), then, after Return, the end
 // of the program with exit code 1 on a cleared screen (platform::Halt).

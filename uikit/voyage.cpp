@@ -179,13 +179,18 @@ void DATENEINGABE(Kit& k, navcore::STELVAR& v, char MENUE, const std::string& DA
       break;
     case 1:
       // The buffer holds record LFD as the search read it. The mask starts empty but for the
-      // configured height of eye, which an empty document (one without a height) leaves.
+      // configured height of eye, which an empty document (one without a height) leaves. A value
+      // of the document out of its range makes it damaged, as a file of the wrong size is.
       {
         const std::string height = v.STELO_EING[kHeight - 1];
         v.STELO_EING = {};
         v.STELO_EING[kHeight - 1] = height;
       }
-      navcore::D_LESEN(v, READDISK, v.ELIPZ, v.ASL);
+      try {
+        navcore::D_LESEN(v, READDISK, v.ELIPZ, v.ASL);
+      } catch (const navcore::DataFileDamaged& e) {
+        DAMAGED_DATA_FILE(k, DATEINAME, e.what());
+      }
       STELO_EINGABE(k, v, READDISK);
       break;
     default:

@@ -34,7 +34,9 @@ void STELO_EINGABE(Kit& k, navcore::STELVAR& v, int& READDISK);
 // record in v.EINGABEDATEN), draws the frame with "Input data for " and the title of MENUE, and
 // runs the entry by READDISK: 0 an empty mask, 1 the mask of the latest document (D_LESEN, which
 // sets v.ASL and v.ELIPZ and may turn READDISK to 2 when the document holds no sights), 2 the
-// mask as it stands. A damaged data file is reported (DAMAGED_DATA_FILE) and ends the program.
+// mask as it stands. A damaged data file, or a latest document with a value out of its range
+// (navcore::check_document), is reported (DAMAGED_DATA_FILE) and ends the program; the file is
+// not touched.
 void DATENEINGABE(Kit& k, navcore::STELVAR& v, char MENUE, const std::string& DATEINAME, int& READDISK);
 
 }  // namespace uikit

@@ -1,7 +1,6 @@
 #include "zezuzez/commands.h"
 
 #include "navcore/compass.h"
-#include "navcore/datafile.h"
 #include "navcore/dead_reckoning.h"
 #include "navcore/letters.h"
 #include "print/protocols.h"
@@ -94,8 +93,9 @@ void quit_command(Zezuzez& z) {
     return;
   }
   if (!yes) return;
+  // A document that could not be stored leaves the run as it is, and the menu comes back.
+  if (!z.st.SPERR_5 && !store_document(z)) return;
   z.st.CH1 = uikit::kEsc;
-  if (!z.st.SPERR_5) store_document(z);
 }
 
 void input_command(Zezuzez& z) {
@@ -139,23 +139,15 @@ void result_command(Zezuzez& z) { results::KP_AUSGABE(z.kit, z.v); }
 
 void print_command(Zezuzez& z) { print::print_compass_protocol(z.kit, z.m.printer(), z.v, z.st.OK); }
 
-void store_document(Zezuzez& z) {
-  std::string warning;
-  try {
-    warning = navcore::store_document(z.v.DATEINAME, z.v);
-  } catch (const navcore::DataFileDamaged& e) {
-    uikit::DAMAGED_DATA_FILE(z.kit, z.v.DATEINAME, e.what());
-  }
-  // The document is stored; a directory that would not flush is said, and the run ends as usual.
-  if (!warning.empty()) uikit::write_warning(z.kit, warning);
-}
+bool store_document(Zezuzez& z) { return uikit::NEUE_DATENEINGABE(z.kit, z.v); }
 
-void offer_to_store(Zezuzez& z) {
-  if (!z.st.results_in_force || z.st.SPERR_5) return;
+bool offer_to_store(Zezuzez& z) {
+  if (!z.st.results_in_force || z.st.SPERR_5) return true;
   char closed = 0;
   if (uikit::YESNOWIND(z.kit, "Do you store this run as a document ?", false, closed) && closed == uikit::kReturn) {
-    store_document(z);
+    return store_document(z);
   }
+  return true;
 }
 
 void end_of_run(Zezuzez& z) {

@@ -54,16 +54,21 @@ void print_command(Zezuzez& z);
 
 // The run stored as the next document of "KOMPASS.DAT" (navcore::store_document): the ring step
 // with the voyage data and the compass cells of the document layout (the readings, the bearing's
-// time, Zn, the errors, the object's number, the star's name, the temperatures). A data file
-// damaged since the start is announced and left as it is, and the program ends.
-void store_document(Zezuzez& z);
+// time, Zn, the errors, the object's number, the star's name, the temperatures), through
+// uikit::NEUE_DATENEINGABE. True when it is stored; false when it could not be written (a full
+// disk, the lock held by another program past its wait): the notice has named the file and the
+// reason, the old ring and the run are as they were, and the Quit goes back to the menu. A data
+// file damaged since the start is announced and left as it is, and the program ends.
+bool store_document(Zezuzez& z);
 
 // The end: the whole screen in grey on black, cleared.
 // After Alt-X was confirmed (the program is ending with exit code 11): when a bearing of this run
 // is in force, the yes/no window "Do you store this run as a document ?"; yes stores it as Quit
 // would. Nothing is asked before a bearing (Quit would store nothing either), nor while Input,
-// Bearing or Objekt is changing the readings, the object or the errors.
-void offer_to_store(Zezuzez& z);
+// Bearing or Objekt is changing the readings, the object or the errors. Returns false when the
+// run was to be stored but could not be (the notice has said why): the program then goes back
+// to its menu instead of ending, so that nothing is lost; true otherwise.
+bool offer_to_store(Zezuzez& z);
 
 void end_of_run(Zezuzez& z);
 

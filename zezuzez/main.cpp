@@ -62,13 +62,16 @@ void command_loop(zezuzez::Zezuzez& z) {
 int zezuzez_run(platform::Machine& m, const std::vector<std::string>& words) {
   zezuzez::Zezuzez z(m);
   zezuzez::start_sequence(z, words);
-  try {
-    command_loop(z);
-  } catch (const platform::Halt& h) {
-    // Alt-X confirmed at a wait of the kit ends the suite; a bearing of this run is offered to be
-    // stored first, so that it is not lost.
-    if (h.code == 11) zezuzez::offer_to_store(z);
-    throw;
+  for (;;) {
+    try {
+      command_loop(z);
+      break;
+    } catch (const platform::Halt& h) {
+      // Alt-X confirmed at a wait of the kit ends the suite; a bearing of this run is offered to
+      // be stored first, so that it is not lost. When it cannot be stored, the menu comes back.
+      if (h.code == 11 && !zezuzez::offer_to_store(z)) continue;
+      throw;
+    }
   }
   zezuzez::end_of_run(z);
   return 0;

@@ -149,4 +149,26 @@ TEST(PositionLinePlot, ThreeLinesGetTheirEllipseAndCircleAndErasedLinesAreNotDra
   EXPECT_NEAR(p.sum, 239.0 / (2.0 / 60), 1e-6);
 }
 
+// Found by fuzzing a loaded document: five parallel lines with an error ellipse of 2.7e8 NM. The
+// ellipse's dots lay so far out that their pixel sums overflowed an int; now they lie off the
+// screen, and the rest of the plot is drawn as it was. Lengths past the range of a long long (or
+// not a number) would have ended the program.
+TEST(PositionLinePlot, AWildEllipseOrInterceptDrawsOffTheScreen) {
+  for (const double axis : {2.684e8, 1e30}) {
+    SCOPED_TRACE(axis);
+    Plot p;
+    for (int i = 0; i < 5; ++i) p.F[feld::kAzimuth][i] = 0;
+    p.F[feld::kIntercept][3] = 0.5;
+    feld::at(p.F, feld::kAxisA) = axis;
+    graphics::draw_position_line_plot(p.g, p.fb, p.F, 0, 4, 0, 'J', p.sum);
+    EXPECT_EQ(p.count(p.fb.ELIPS), 0);
+    EXPECT_GT(p.count(p.fb.DH), 0) << "the lines are drawn";
+  }
+  Plot p;
+  p.F[feld::kAzimuth][0] = 90, p.F[feld::kIntercept][0] = 1e25;
+  p.F[feld::kAzimuth][1] = 0, p.F[feld::kIntercept][1] = std::nan("");
+  graphics::draw_position_line_plot(p.g, p.fb, p.F, 0, 1, 0, 'N', p.sum);
+  EXPECT_GT(p.count(p.fb.GRRAHM), 0) << "the frame is drawn";
+}
+
 }  // namespace

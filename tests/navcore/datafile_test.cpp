@@ -611,4 +611,26 @@ TEST_F(DataFile, CreatingAFileThatAnotherProgramMadeMeanwhileKeepsIt) {
   EXPECT_EQ(file_bytes(file), before);
 }
 
+// A data file that is no file: a link to a device without end, or a named pipe nobody writes.
+// The read took the memory (or waited) for ever; now the device is read to a bound and the pipe
+// holds nothing, and either is a data file of the wrong size.
+TEST_F(DataFile, ADeviceOrAPipeInPlaceOfTheFileIsReadToABoundAndDamaged) {
+  std::filesystem::create_symlink("/dev/zero", file);
+  EXPECT_FALSE(navcore::data_file_missing(file));
+  EXPECT_EQ(navcore::fileio::read_file(file)->size(), navcore::fileio::kMaxUnboundedRead);
+  EINGABE buffer;
+  try {
+    navcore::find_latest_document(file, buffer);
+    ADD_FAILURE() << "no error";
+  } catch (const navcore::DataFileDamaged& e) {
+    EXPECT_NE(std::string(e.what()).find("it holds 1048576 bytes instead of 7152"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_FALSE(navcore::data_file_missing(file));
+  EXPECT_TRUE(navcore::fileio::can_be_opened(file));
+  EXPECT_EQ(navcore::fileio::read_file(file)->size(), 0u);
+  EXPECT_THROW(navcore::find_latest_document(file, buffer), navcore::DataFileDamaged);
+}
+
 }  // namespace

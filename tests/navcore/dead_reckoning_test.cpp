@@ -53,6 +53,26 @@ TEST(DeadReckoning, OneColumn) {
   }
 }
 
+// Along a parallel 0.01 degrees from the pole, 35 kt for 10 h make some 33000 degrees of
+// longitude: one turn off left it far out of range; whole turns off bring it into -180..180.
+TEST(DeadReckoning, ARunOfManyTurnsNearAPoleEndsInRange) {
+  for (const double BG : {89.99, -89.99}) {
+    SCOPED_TRACE(BG);
+    STELVAR v;
+    v.BG = BG;
+    v.LG = 10.0;
+    v.ORTSZEIT = 2.0;
+    v.VS = 35.0;
+    v.RWK = 90.0;
+    v.F[feld::kTime][0] = 12.0;
+    VORKOPPELN_STERN(v, 0);
+    const double lon = v.F[feld::kDrLongitude][0];
+    EXPECT_GE(lon, -180.0);
+    EXPECT_LE(lon, 180.0);
+    EXPECT_EQ(v.N[1][0], lon < 0 ? 'W' : 'E');
+  }
+}
+
 TEST(DeadReckoning, AllUsedColumnsAndNoOther) {
   STELVAR v;
   v.BG = 0.0;

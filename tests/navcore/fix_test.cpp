@@ -70,6 +70,21 @@ TEST(AnalyticFix, DegenerateCases) {
   EXPECT_NEAR(s.F[feld::kFixDirection][3], 180.0, 1e-9);
 }
 
+// Lines of wild intercepts (1e20 degrees, as a damaged document held) give a wild fix, but the
+// computation ends and the longitude lies in -180..180: it was brought there one turn at a time,
+// which did not end.
+TEST(AnalyticFix, AWildInterceptEndsWithTheLongitudeInRange) {
+  for (const double d : {1e20 * 60, -1e30 * 60}) {
+    SCOPED_TRACE(d);
+    auto two = with_lines({{30, d}, {120, 1}}, 50, 10);
+    ASSERT_EQ(navcore::ANALYTISCHER_ORT_RECHNEN(two), FixStatus::Ok);
+    EXPECT_LE(std::fabs(two.F[feld::kFixLongitude][3]), 180.0);
+    auto three = with_lines({{30, d}, {120, 1}, {250, 2}}, 50, 10);
+    ASSERT_EQ(navcore::ZUFAELLIGER_FEHLER_RECHNEN(three, three.ASL, 0, three.ELIPZ), FixStatus::Ok);
+    EXPECT_LE(std::fabs(three.F[feld::kFixLongitude][0]), 180.0);
+  }
+}
+
 TEST(AnalyticFix, CrossingTheDateLineAndTheEquatorFollowsTheFix) {
   // 3' east of 179 59.0 E is 179 58.0 W (times 1/cos phi at 0.01 degrees north: nearly 1).
   auto v = with_lines({{90, 3}, {0, -1.2}}, 0.01, 179.0 + 59.0 / 60);

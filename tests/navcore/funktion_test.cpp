@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -22,6 +27,51 @@ TEST(Funktion, FullCircleReductions) {
   }
   EXPECT_NEAR(ROD(100), 10, 1e-12);
   EXPECT_NEAR(ROD(-100), -10, 1e-12);
+}
+
+// The longitude as it was brought into range before: whole turns taken off one at a time, which
+// never ends for a huge value (an intercept of 1e20 degrees in a damaged document hung the
+// program) and loops for ever on an infinite one.
+double longitude_by_turns(double x) {
+  while (x > 180.0) x -= 360.0;
+  while (x < -180.0) x += 360.0;
+  return x;
+}
+
+TEST(Funktion, TheLongitudeInOneStepIsBitForBitWhatTakingOffTurnsGave) {
+  std::vector<double> xs = {0.0,    -0.0,   1e-300,    -1e-300,     179.999999, 180.0,      -180.0,
+                            540.0,  -540.0, 900.0,     -900.0,      360.0,      -360.0,     720.0,
+                            -720.0, 1080.0, 12345.678, -98765.4321, 999999.999, -999999.999};
+  for (double k = -2800; k <= 2800; k += 1) {
+    for (double edge : {180.0, 0.0, -180.0}) {
+      const double x = k * 360.0 + edge;
+      xs.insert(xs.end(), {x, std::nextafter(x, -1e9), std::nextafter(x, 1e9)});
+    }
+  }
+  std::mt19937_64 random(12);
+  std::uniform_real_distribution<double> digits(-1.0, 1.0);
+  std::uniform_int_distribution<int> scale(-12, 6);
+  for (int i = 0; i < 200000; ++i) xs.push_back(digits(random) * std::pow(10.0, scale(random)));
+  for (double x : xs) {
+    const double want = longitude_by_turns(x);
+    const double got = normalised_longitude(x);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want))
+        << "x = " << x << ": " << got << " instead of " << want;
+  }
+}
+
+TEST(Funktion, EveryFiniteLongitudeComesIntoRangeAndTheRestIsNaN) {
+  for (double x : {1e20, -1e20, 1.7e38, -1.7e38, std::numeric_limits<double>::max(), -4.5e15, 9.0072e15}) {
+    SCOPED_TRACE(x);
+    const double r = normalised_longitude(x);
+    EXPECT_GE(r, -180.0);
+    EXPECT_LE(r, 180.0);
+    // fmod is exact: x and the result lie whole turns apart.
+    EXPECT_EQ(std::remainder(std::fmod(x, 360.0) - r, 360.0), 0.0) << "whole turns off";
+  }
+  EXPECT_TRUE(std::isnan(normalised_longitude(std::numeric_limits<double>::infinity())));
+  EXPECT_TRUE(std::isnan(normalised_longitude(-std::numeric_limits<double>::infinity())));
+  EXPECT_TRUE(std::isnan(normalised_longitude(std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(Funktion, InverseSineAndCosineIncludingTheEnds) {

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "navcore/datafile.h"
 #include "navcore/fix.h"
@@ -189,6 +193,147 @@ TEST(DocumentLayout, LettersWithoutDocumentsFillNothing) {
     navcore::fill_document(v, rec);
     EXPECT_EQ(rec.bytes, EINGABE{}.bytes) << int(letter);
   }
+}
+
+// ---- The ranges of the stored values ----
+
+// The message of check_document for d under a letter, or "" when the document passes.
+std::string damage(const EINGABE& d, char letter) {
+  try {
+    navcore::check_document(d, letter, "SONNEDAT.DAT");
+    return "";
+  } catch (const navcore::DataFileDamaged& e) {
+    return e.what();
+  }
+}
+
+std::string cell_name(navcore::DocCell c) {
+  const char* block = c.block == navcore::Block::kRECZAHLE   ? "RECZAHLE"
+                      : c.block == navcore::Block::kRECZAHLA ? "RECZAHLA"
+                                                             : "RECTEMP";
+  return std::string(block) + "[" + std::to_string(c.i) + "][" + std::to_string(c.c) + "]";
+}
+
+// A value just outside the range on either side.
+double above(navcore::ValueRange r) { return r.hi + std::max(1.0, std::fabs(r.hi) * 0.01); }
+double below(navcore::ValueRange r) { return r.lo - std::max(1.0, std::fabs(r.lo) * 0.01); }
+
+// The record of a new file passes for every letter: every range holds 0.
+TEST(DocumentRanges, ANewFilesRecordPassesForEveryLetter) {
+  for (char letter : {'S', 'F', 'K', 'M', 'A', 'D'}) EXPECT_EQ(damage(EINGABE{}, letter), "") << letter;
+}
+
+TEST(DocumentRanges, NaNAndInfinityLieInNoRange) {
+  for (const navcore::ValueRange r : {navcore::kResultRange, navcore::kTimeRange, navcore::kDirectionRange}) {
+    EXPECT_FALSE(r.holds(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(r.holds(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(r.holds(-std::numeric_limits<double>::infinity()));
+  }
+}
+
+// Each value a letter's reader takes back, at the ends of its range and just outside; the report
+// names the value, its cell and the range.
+TEST(DocumentRanges, EveryCheckedValueJustOutsideItsRangeIsDamage) {
+  struct Kind {
+    char letter;
+    std::vector<navcore::CellRange> cells;
+  };
+  std::vector<Kind> kinds = {{'S', {}}, {'F', {}}, {'M', {}}, {'A', {}}, {'K', {}}};
+  for (auto& k : kinds) {
+    if (k.letter == 'S' || k.letter == 'F') {
+      k.cells.assign(navcore::kSightCellRanges.begin(), navcore::kSightCellRanges.end());
+      // The rows in the last column of the eight sights (ASL 7, no line erased).
+      for (const auto& row : navcore::kSightRowRanges) {
+        k.cells.push_back({{row.block, row.i, 7}, row.range, row.what});
+      }
+    } else if (k.letter == 'K') {
+      k.cells.assign(navcore::kCompassCellRanges.begin(), navcore::kCompassCellRanges.end());
+    } else {
+      k.cells.assign(navcore::kPreparationCellRanges.begin(), navcore::kPreparationCellRanges.end());
+      for (const auto& row : navcore::kPreparationRowRanges) {
+        k.cells.push_back({{row.block, row.i, 7}, row.range, row.what});
+      }
+    }
+  }
+  EINGABE base;
+  base.set_RECZAHLA(3, 2, 7);  // ASL: the sight documents' eight columns are read
+  for (const auto& k : kinds) {
+    for (const auto& c : k.cells) {
+      SCOPED_TRACE(testing::Message() << k.letter << " " << cell_name(c.cell) << " " << c.what);
+      for (const double x : {c.range.lo, c.range.hi}) {
+        EINGABE d = base;
+        navcore::put(d, c.cell, x);
+        EXPECT_EQ(damage(d, k.letter), "") << x;
+      }
+      for (const double x : {below(c.range), above(c.range)}) {
+        EINGABE d = base;
+        navcore::put(d, c.cell, x);
+        const std::string why = damage(d, k.letter);
+        EXPECT_EQ(why.rfind("SONNEDAT.DAT is damaged: the latest document's ", 0), 0u) << why;
+        EXPECT_NE(why.find(std::string(c.what)), std::string::npos) << why;
+        EXPECT_NE(why.find(" " + cell_name(c.cell) + " is "), std::string::npos) << why;
+      }
+    }
+  }
+}
+
+TEST(DocumentRanges, TheReportsAsTheyRead) {
+  struct Case {
+    char letter;
+    navcore::DocCell cell;
+    double x;
+    const char* want;
+  };
+  const Case cases[] = {
+      {'S',
+       {navcore::Block::kRECZAHLA, 1, 0},
+       1e20,
+       "the latest document's altitude intercept of line 1 RECZAHLA[1][0] is 1.00000E+20, not -360..360"},
+      {'S',
+       {navcore::Block::kRECTEMP, 1, 2},
+       -273.15,
+       "the latest document's air temperature of sight 3 RECTEMP[1][2] is -273.15, not -100..100"},
+      {'F',
+       {navcore::Block::kRECZAHLE, 4, 0},
+       -0.5,
+       "the latest document's error ellipse's axis a RECZAHLE[4][0] is -0.50, not 0..1.00000E+15"},
+      {'K',
+       {navcore::Block::kRECZAHLE, 0, 1},
+       400,
+       "the latest document's gyro bearing RECZAHLE[0][1] is 400.00, not 0..360"},
+      {'M',
+       {navcore::Block::kRECZAHLA, 2, 4},
+       -190,
+       "the latest document's expected altitude of body 5 RECZAHLA[2][4] is -190.00, not -180..180"},
+  };
+  for (const auto& c : cases) {
+    EINGABE d;
+    d.set_RECZAHLA(3, 2, 7);
+    navcore::put(d, c.cell, c.x);
+    EXPECT_EQ(damage(d, c.letter), std::string("SONNEDAT.DAT is damaged: ") + c.want);
+  }
+  // The voyage data of every letter.
+  EINGABE d;
+  d.set_RECAH(-2);
+  EXPECT_EQ(damage(d, 'A'), "SONNEDAT.DAT is damaged: the latest document's height of eye RECAH is -2.00, not 0..100");
+  d = EINGABE{};
+  d.set_RECDATUM(1, 13);
+  EXPECT_NE(damage(d, 'K').find("month RECDATUM[1] is 13.00, not 0..12"), std::string::npos);
+}
+
+// Only what the reader takes back is checked: the sight columns after the last sight and the
+// lines past the erased ones may hold anything (the star-sight program's unused columns).
+TEST(DocumentRanges, ColumnsTheReaderLeavesAreNotChecked) {
+  EINGABE d;
+  d.set_RECZAHLA(3, 2, 2);  // sights 0..2
+  d.set_RECZAHLA(3, 3, 1);  // lines 0..1
+  d.set_RECZAHLE(0, 3, 1e30);
+  d.set_RECTEMP(1, 5, -500);
+  d.set_RECZAHLA(1, 2, 1e30);
+  d.set_RECZAHLA(0, 7, -1);
+  EXPECT_EQ(damage(d, 'S'), "");
+  d.set_RECZAHLA(1, 1, 1e30);
+  EXPECT_NE(damage(d, 'S').find("line 2 RECZAHLA[1][1] is"), std::string::npos);
 }
 
 TEST(DataFileRecords, AnyRecordCanBeReadWhateverItsMark) {

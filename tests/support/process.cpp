@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 extern char** environ;
 
@@ -33,9 +34,28 @@ int wait_for(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Waits at most `limit` for the child; then kills it. Its exit code, or -1 (timed_out set when
+// the limit ended it).
+int wait_within(pid_t pid, std::chrono::milliseconds limit, bool& timed_out) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    const pid_t got = waitpid(pid, &status, WNOHANG);
+    if (got == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (got < 0) return -1;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      wait_for(pid);
+      timed_out = true;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 ProgramRun run(const std::string& program, std::vector<std::string> words, const std::string& cwd,
                const std::string& stdin_file, const std::string& out_file, const std::string& err_file,
-               bool read_out = true) {
+               bool read_out = true, std::chrono::milliseconds limit = std::chrono::milliseconds::zero()) {
   std::vector<std::string> args{program};
   args.insert(args.end(), words.begin(), words.end());
   posix_spawn_file_actions_t actions;
@@ -51,7 +71,7 @@ ProgramRun run(const std::string& program, std::vector<std::string> words, const
     r.err = "cannot start " + program;
     return r;
   }
-  r.exit_code = wait_for(pid);
+  r.exit_code = limit > std::chrono::milliseconds::zero() ? wait_within(pid, limit, r.timed_out) : wait_for(pid);
   if (read_out) r.out = read_file(out_file);
   r.err = read_file(err_file);
   return r;
@@ -60,9 +80,9 @@ ProgramRun run(const std::string& program, std::vector<std::string> words, const
 }  // namespace
 
 ProgramRun run_program(const std::string& relative_path, std::vector<std::string> words, const TempDir& dir,
-                       const std::string& stdin_file, const std::string& stdout_file) {
+                       const std::string& stdin_file, const std::string& stdout_file, std::chrono::milliseconds limit) {
   return run(std::string(STELNAV_BINARY_DIR) + "/" + relative_path, std::move(words), dir.path().string(), stdin_file,
-             stdout_file.empty() ? dir.file(".stdout") : stdout_file, dir.file(".stderr"), stdout_file.empty());
+             stdout_file.empty() ? dir.file(".stdout") : stdout_file, dir.file(".stderr"), stdout_file.empty(), limit);
 }
 
 ProgramRun run_program_at(const std::string& path, std::vector<std::string> words, const std::string& cwd) {

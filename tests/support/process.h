@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,20 @@
 namespace test_support {
 
 struct ProgramRun {
-  int exit_code = -1;  // -1: did not end normally
-  std::string out;     // standard output
-  std::string err;     // standard error
+  int exit_code = -1;      // -1: did not end normally
+  bool timed_out = false;  // ended by the time limit (exit_code -1)
+  std::string out;         // standard output
+  std::string err;         // standard error
 };
 
 // Runs STELNAV_BINARY_DIR/relative_path with the words as arguments, in `dir`, standard input
 // from the file stdin_file ("" = /dev/null), standard output to the file stdout_file ("" = a file
-// of `dir`, read back into `out`; another file, such as /dev/full, is not read back).
+// of `dir`, read back into `out`; another file, such as /dev/full, is not read back). With a
+// time limit (above zero) a program still running after it is killed (SIGKILL) and the run says
+// so (timed_out), so that a test of a program that hangs fails instead of hanging.
 ProgramRun run_program(const std::string& relative_path, std::vector<std::string> words, const TempDir& dir,
-                       const std::string& stdin_file = "", const std::string& stdout_file = "");
+                       const std::string& stdin_file = "", const std::string& stdout_file = "",
+                       std::chrono::milliseconds limit = std::chrono::milliseconds::zero());
 
 // Runs the program at `path` (absolute) with the words as arguments, in the directory `cwd`
 // ("" = this process's), standard input from /dev/null.

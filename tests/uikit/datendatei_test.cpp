@@ -1,10 +1,18 @@
 #include "uikit/datendatei.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "kit_fixture.h"
+#include "navcore/datafile.h"
 #include "navcore/document.h"
 #include "navcore/params.h"
 #include "uikit/voyage.h"
@@ -177,6 +185,86 @@ TEST_F(DataFileCheck, DamagedDataFileIsReportedAndLeftUntouched) {
     expect_halt(1, [&] { uikit::TEST_DATENDATEI(*kit, 'S', name); });
     EXPECT_EQ(read_file("SONNEDAT.DAT"), c.image);
     EXPECT_EQ(row(12), std::string(80, ' '));
+  }
+}
+
+// A Quit whose document cannot be written (the disk full after 1000 bytes, another program
+// holding the file's lock past the wait, a value the file cannot hold): the notice names the file
+// and the reason, the screen under it comes back, the file and the run are as they were; once the
+// fault is gone the same run is stored.
+TEST_F(DataFileCheck, ADocumentThatCannotBeWrittenIsANoticeAndNothingIsLost) {
+  struct Case {
+    const char* what;
+    const char* reason;  // rows 11 and 12 of the screen
+    const char* more;
+  };
+  const Case cases[] = {
+      {"full disk", "disk write error: No space left on device", ""},
+      {"lock held", "another program has been writing it for more than 0.2 s (it holds", "the lock SONNEDAT.DAT.lock)"},
+      {"value too large", "RECZAHLA[1][0]: a 6-byte real cannot hold", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    catalogue();
+    write_file("SONNEDAT.DAT", sun_file());
+    navcore::STELVAR v;
+    v.MENUE = 'S';
+    v.DATEINAME = "SONNEDAT.DAT";
+    v.LFD = navcore::find_latest_document(v.DATEINAME, v.EINGABEDATEN);
+    v.ASL = 2;
+    v.ORTSZEIT = 11.5;
+    v.F[navcore::feld::kIntercept][0] = std::string(c.what) == "value too large" ? 1e39 : 0.25;
+    const navcore::STELVAR before = v;
+
+    std::size_t written = 0;
+    navcore::fileio::WriteHooks hooks;
+    hooks.write = [&](int fd, const void* p, std::size_t n) -> ssize_t {
+      if (std::string(c.what) == "full disk" && written >= 1000) {
+        errno = ENOSPC;
+        return -1;
+      }
+      const ssize_t r = ::write(fd, p, std::min<std::size_t>(n, 1000));
+      if (r > 0) written += static_cast<std::size_t>(r);
+      return r;
+    };
+    hooks.lock_wait = std::chrono::milliseconds(200);
+    std::optional<navcore::fileio::FileLock> held;
+    if (std::string(c.what) == "lock held") held.emplace(navcore::fileio::lock_beside(dir_ / "SONNEDAT.DAT"));
+
+    // The notice as it waits for Return.
+    start("");
+    fill_screen();
+    until_keys_run_out([&] { uikit::NEUE_DATENEINGABE(*kit, v, &hooks); });
+    const std::string heading = "The file of data :   SONNEDAT.DAT   is not written:";
+    const std::string kept = "The file is left as it was; the inputs of this run are kept.";
+    const std::string again = "Put the fault right and quit again, or print the protocol.";
+    EXPECT_EQ(text(9, 9, chars(heading)), heading);
+    EXPECT_EQ(text(9, 11, chars(c.reason)), c.reason) << row(11);
+    EXPECT_EQ(text(9, 12, chars(c.more)), c.more) << row(12);
+    EXPECT_EQ(text(9, 14, chars(kept)), kept);
+    EXPECT_EQ(text(9, 15, chars(again)), again);
+    EXPECT_EQ(text(9, 17, 50), "...........please press RETURN ! .................");
+
+    // Return: back to the screen as it was, nothing written, the run unchanged.
+    start("<Enter>");
+    fill_screen();
+    written = 0;
+    EXPECT_FALSE(uikit::NEUE_DATENEINGABE(*kit, v, &hooks));
+    EXPECT_EQ(text(1, 10, 80), pattern(1, 10, 80));
+    EXPECT_EQ(read_file("SONNEDAT.DAT"), sun_file());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "SONNEDAT.DAT.tmp"));
+    EXPECT_EQ(v.LFD, before.LFD);
+    EXPECT_EQ(v.EINGABEDATEN.bytes, before.EINGABEDATEN.bytes);
+
+    // The fault put right: the same run is stored as the next document.
+    held.reset();
+    v.F[navcore::feld::kIntercept][0] = 0.25;
+    start("");
+    EXPECT_TRUE(uikit::NEUE_DATENEINGABE(*kit, v));
+    EXPECT_EQ(v.LFD, 4);
+    navcore::EINGABE stored;
+    EXPECT_EQ(navcore::find_latest_document(dir_ / "SONNEDAT.DAT", stored), 4);
+    EXPECT_EQ(stored.RECZEIT(), 11.5);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -37,7 +38,7 @@ class RivazProgram : public ::testing::Test {
     std::vector<std::string> args = {"--keys=keys.txt", "--dump=dump.txt", "--attrs", kClock, "--printer=printer.prn"};
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), words.begin(), words.end());
-    test_support::ProgramRun r = test_support::run_program("rivaz/rivaz", args, dir);
+    test_support::ProgramRun r = test_support::run_program(program, args, dir, "", "", time_limit);
     dumps = parse_dumps(test_support::read_file(dir.file("dump.txt")), dir.path());
     return r;
   }
@@ -48,6 +49,10 @@ class RivazProgram : public ::testing::Test {
 
   test_support::TempDir dir;
   std::vector<Dump> dumps;
+  // A run still going after this long is killed and reported as timed out (zero: no limit).
+  std::chrono::milliseconds time_limit{0};
+  // The program run, from the build tree.
+  std::string program = "rivaz/rivaz";
 };
 
 // The program runs from the standard voyage (DR 07:00 UT1 at 54 30 N 10 15 E, 12 kn on 045, the

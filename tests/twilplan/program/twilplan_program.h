@@ -82,7 +82,7 @@ class TwilplanProgram : public ::testing::Test {
     args.insert(args.end(), options.begin(), options.end());
     if (words.empty()) words = w.words();
     args.insert(args.end(), words.begin(), words.end());
-    test_support::ProgramRun r = test_support::run_program("twilplan/twilplan", args, dir);
+    test_support::ProgramRun r = test_support::run_program(program, args, dir);
     dumps = rivaztest::parse_dumps(test_support::read_file(dir.file("dump.txt")), dir.path());
     return r;
   }
@@ -101,6 +101,8 @@ class TwilplanProgram : public ::testing::Test {
 
   test_support::TempDir dir;
   std::vector<Dump> dumps;
+  // The program run, from the build tree.
+  std::string program = "twilplan/twilplan";
 };
 
 // The keys from the start to the menu: the new data file's notice, the prefilled voyage mask

@@ -117,7 +117,7 @@ class ZezuzezProgram : public ::testing::Test {
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), words.begin(), words.end());
     std::filesystem::remove(dir.file("dump.txt"));
-    test_support::ProgramRun r = test_support::run_program("zezuzez/zezuzez", args, dir);
+    test_support::ProgramRun r = test_support::run_program(program, args, dir);
     dumps = test_support::parse_dumps(test_support::read_file(dir.file("dump.txt")), dir.path());
     return r;
   }
@@ -130,6 +130,8 @@ class ZezuzezProgram : public ::testing::Test {
 
   test_support::TempDir dir;
   std::vector<Dump> dumps;
+  // The program run, from the build tree.
+  std::string program = "zezuzez/zezuzez";
 };
 
 }  // namespace zztest
