@@ -60,4 +60,10 @@ void KR_ELLIP(platform::Graphics& g, int XGM, int YGM, int RX, int RY, int AK, i
   }
 }
 
+int held_pixel(double x) {
+  if (!(x > -kFarPixels)) return -static_cast<int>(kFarPixels);
+  if (x > kFarPixels) return static_cast<int>(kFarPixels);
+  return static_cast<int>(Round(x));
+}
+
 }  // namespace graphics
