@@ -59,6 +59,8 @@ function(stelnav_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  # The project root is the include root, for the benchmarks' support (bench/support) too.
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_compile_definitions(${name} PRIVATE
     STELNAV_BINARY_DIR="${PROJECT_BINARY_DIR}"
     STELNAV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -8,6 +8,7 @@
 #include "print/kopf.h"
 #include "print/steldruk.h"
 #include "uikit/reading.h"
+#include "uikit/zeichnen.h"
 
 namespace graphics {
 
@@ -81,6 +82,22 @@ void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterP
   put_back(g, under);
   k.mouse.MHIDECU();
   k.mouse.MKASTEN(0, 0, g.GETMAXX(), g.GETMAXY());
+}
+
+void button_screen(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, std::string_view notice,
+                   const PixelBox& pointer, const std::function<void()>& draw) {
+  int driver = platform::DETECT, mode = 0;
+  g.INITGRAPH(driver, mode, "");
+  if (g.GRAPHRESULT() != platform::grOk) {
+    uikit::ERROR_WIND(k, notice, true);
+    return;
+  }
+  g.CLEARDEVICE();
+  draw();
+  print_quit_buttons(k, g, lpt, pointer);
+  ZOOM(g, 0);
+  k.mouse.MHIDECU();
+  g.CLOSEGRAPH();
 }
 
 }  // namespace graphics

@@ -3,6 +3,9 @@
 // click, sends the picture to the printer as a hard copy on "Print" and closes it on "Quit".
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "platform/graphics.h"
 #include "platform/printer.h"
 #include "uikit/kit.h"
@@ -52,5 +55,12 @@ enum class ButtonLook { kBoxed, kTextsOnly };
 //     the same; the panel then stays on the picture, also in a hard copy.
 void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const PixelBox& pointer,
                         ButtonLook look = ButtonLook::kBoxed);
+
+// A whole graphics screen with the buttons: graphics mode entered with adapter detection (when
+// that fails, `notice` in the error window and nothing else), the device cleared, the picture
+// drawn by `draw`, print_quit_buttons with `pointer`; afterwards text size 0, the pointer hidden
+// and graphics mode closed, so that the text screen shows again as it was.
+void button_screen(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, std::string_view notice,
+                   const PixelBox& pointer, const std::function<void()>& draw);
 
 }  // namespace graphics

@@ -26,14 +26,6 @@ int R(double x) { return held_pixel(x); }
 double sind(double deg) { return std::sin(RAD(deg)); }
 double cosd(double deg) { return std::cos(RAD(deg)); }
 
-// The arrow head at (x, y) of a line pointing along `direction` (degrees from north).
-void arrow_head(platform::Graphics& g, int x, int y, double direction, std::uint8_t color) {
-  int da = R(10 * sind(direction)), db = R(10 * cosd(direction));
-  int px = R(2 * cosd(-direction)), py = R(2 * sind(-direction));
-  LINE_GM(g, x + px, y + py, x + da, y + db, color);
-  LINE_GM(g, x - px, y - py, x + da, y + db, color);
-}
-
 }  // namespace
 
 void MASZSTAB(const navcore::FELD& F, int ASL, int STLEX, double& SUM) {
@@ -63,10 +55,7 @@ void MASZSTAB(const navcore::FELD& F, int ASL, int STLEX, double& SUM) {
 void GRUNDBILD_STERN(platform::Graphics& g, const navcore::FBTYP& FB, double RWK) {
   g.SETBKCOLOR(FB.GRBKGR7);
   g.CLEARDEVICE();
-  g.SETCOLOR(FB.GRRAHM);
-  g.SETLINESTYLE(platform::SOLID_LN, 0, platform::THICK_WIDTH);
-  g.RECTANGLE(0, 0, g.GETMAXX(), g.GETMAXY());
-  g.SETLINESTYLE(platform::SOLID_LN, 0, platform::NORM_WIDTH);
+  screen_frame(g, FB.GRRAHM);
 
   LINE_GM(g, kXM, 235, kXM, 245, FB.OG);
   LINE_GM(g, 315, kYM, 325, kYM, FB.OG);

@@ -7,7 +7,6 @@
 #include "navcore/funktion.h"
 #include "navcore/pascal.h"
 #include "navcore/star_choice.h"
-#include "uikit/zeichnen.h"
 
 namespace feld = navcore::feld;
 
@@ -120,10 +119,7 @@ void STERNKREISBILD(platform::Graphics& g, const navcore::FBTYP& FB, double RWK)
   g.SETFILLSTYLE(platform::SOLID_FILL, FB.GRBKGR0);
   g.PIESLICE(kYM, kYM, 0, 360, kYM);
   // 3. The frame.
-  g.SETCOLOR(FB.GRRAHM);
-  g.SETLINESTYLE(platform::SOLID_LN, 0, platform::THICK_WIDTH);
-  g.RECTANGLE(0, 0, g.GETMAXX(), g.GETMAXY());
-  g.SETLINESTYLE(platform::SOLID_LN, 0, platform::NORM_WIDTH);
+  screen_frame(g, FB.GRRAHM);
   // 4. The horizon and the altitude circles every 10 degrees (s = 0 repeats the horizon).
   KREIS(g, kYM, kYM, kYM, 5, FB.HRICH);
   for (int s = 0; s <= 8; ++s) KREIS(g, kYM, kYM, kYM - R(s * kYM / 9.0), 45, FB.HRICH);
@@ -131,10 +127,7 @@ void STERNKREISBILD(platform::Graphics& g, const navcore::FBTYP& FB, double RWK)
   const double a = RAD(RWK);
   const int XR = R(std::sin(a) * (kYM - 10)), YR = R(std::cos(a) * (kYM - 10));
   LINE_GM(g, kYM - XR, kYM - YR, kYM + XR, kYM + YR, FB.KURS);
-  const int DA = R(10 * std::sin(a)), DB = R(10 * std::cos(a));
-  const int PX = R(2 * std::cos(-a)), PY = R(2 * std::sin(-a));
-  LINE_GM(g, kYM + XR + PX, kYM + YR + PY, kYM + XR + DA, kYM + YR + DB, FB.KURS);
-  LINE_GM(g, kYM + XR - PX, kYM + YR - PY, kYM + XR + DA, kYM + YR + DB, FB.KURS);
+  arrow_head(g, kYM + XR, kYM + YR, RWK, FB.KURS);
   // 6. The course as text.
   OUTTEXTXY_GM(g, 490, 100, "Course: ", FB.KURS);
   OUTTEXTXY_GM(g, 560, 100, Str(RWK, 3, 1), FB.KURS);
@@ -197,18 +190,8 @@ void draw_star_chart(platform::Graphics& g, const navcore::FBTYP& FB, double RWK
 void TWIL_BILD(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const navcore::STELVAR& v, double RWK,
                ChartStars stars) {
   k.scr.TEXTCOLOR(k.FB.SCHR7);
-  int driver = platform::DETECT, mode = 0;
-  g.INITGRAPH(driver, mode, "");
-  if (g.GRAPHRESULT() != platform::grOk) {
-    uikit::ERROR_WIND(k, " Output of graph is not possible .... not enough memory !", true);
-    return;
-  }
-  g.CLEARDEVICE();
-  draw_star_chart(g, k.FB, RWK, v, stars);
-  print_quit_buttons(k, g, lpt, kChartButtonsPointer);
-  ZOOM(g, 0);
-  k.mouse.MHIDECU();
-  g.CLOSEGRAPH();
+  button_screen(k, g, lpt, " Output of graph is not possible .... not enough memory !", kChartButtonsPointer,
+                [&] { draw_star_chart(g, k.FB, RWK, v, stars); });
 }
 
 }  // namespace graphics

@@ -23,6 +23,21 @@ void LINE_GM(platform::Graphics& g, int X, int Y, int X1, int Y1, std::uint8_t C
   g.LINE(X, screen_y(g, Y), X1, screen_y(g, Y1));
 }
 
+void arrow_head(platform::Graphics& g, int X, int Y, double DIRECTION, std::uint8_t COLOR) {
+  const double a = RAD(DIRECTION);
+  const int DA = static_cast<int>(Round(10 * std::sin(a))), DB = static_cast<int>(Round(10 * std::cos(a)));
+  const int PX = static_cast<int>(Round(2 * std::cos(-a))), PY = static_cast<int>(Round(2 * std::sin(-a)));
+  LINE_GM(g, X + PX, Y + PY, X + DA, Y + DB, COLOR);
+  LINE_GM(g, X - PX, Y - PY, X + DA, Y + DB, COLOR);
+}
+
+void screen_frame(platform::Graphics& g, std::uint8_t COLOR) {
+  g.SETCOLOR(COLOR);
+  g.SETLINESTYLE(platform::SOLID_LN, 0, platform::THICK_WIDTH);
+  g.RECTANGLE(0, 0, g.GETMAXX(), g.GETMAXY());
+  g.SETLINESTYLE(platform::SOLID_LN, 0, platform::NORM_WIDTH);
+}
+
 void OUTTEXTXY_GM(platform::Graphics& g, int X, int Y, std::string_view TEXT, std::uint8_t COLOR) {
   g.SETCOLOR(COLOR);
   g.OUTTEXTXY(X, screen_y(g, Y), TEXT);

@@ -32,6 +32,14 @@ void OUTTEXTXY_GM(platform::Graphics& g, int X, int Y, std::string_view TEXT, st
 // Text style: the default font, horizontal, size I.
 void ZOOM(platform::Graphics& g, std::uint8_t I);
 
+// The arrow head of a line pointing along DIRECTION (degrees from north) at (X, Y): its tip
+// Round(10 sin d), Round(10 cos d) further along, its two strokes from the points
+// (X ± Round(2 cos -d), Y ± Round(2 sin -d)) to the tip, in COLOR.
+void arrow_head(platform::Graphics& g, int X, int Y, double DIRECTION, std::uint8_t COLOR);
+
+// The thick frame in COLOR around the whole screen; the line width is normal again afterwards.
+void screen_frame(platform::Graphics& g, std::uint8_t COLOR);
+
 // Background colour COLOR, the viewport (X, Y)-(X1, Y1) with clipping, and the viewport cleared.
 // Later drawing is relative to the viewport's top left corner.
 void CLRMTX(platform::Graphics& g, int X, int Y, int X1, int Y1, std::uint8_t COLOR);

@@ -13,7 +13,6 @@ using navcore::pascal::Str;
 
 namespace {
 
-const std::string nl(kLineEnd);
 const std::string kRule(18, '-');
 const std::string kDoubleRule(18, '=');
 
@@ -45,10 +44,7 @@ std::string DR_EIN_AUSGABE_KP_TEXT(const navcore::STELVAR& v) {
   s += nl;
   s += "UT1 of bearing .. : " + DRZEIT_TEXT(feld::at(F, feld::kBearingTime)) + nl;
   s += nl;
-  s += DR_LINIE_TEXT('-');
-  s += "  > Output data of the compass check " + nl;
-  s += DR_LINIE_TEXT('-');
-  s += nl;
+  s += rule_heading_text("  > Output data of the compass check ");
   const bool landmark = navcore::is_landmark(v.FALL);
   s += Pad(landmark ? "  TB   : " : "  Zn   : ", 10) + deg(Zn) + Pad("  GC   : ", 22) + deg(GC) + nl;
   s += Pad("- GB   : ", 10) + deg(GB) + Pad("+ GE   : ", 22) + deg(GE) + nl;

@@ -14,8 +14,6 @@ using navcore::pascal::Str;
 
 namespace {
 
-const std::string nl(kLineEnd);
-
 std::string letter(char c) { return std::string(1, c); }
 std::string lat_letter(double x) { return letter(navcore::latitude_letter(x)); }
 std::string lon_letter(double x) { return letter(navcore::longitude_letter(x)); }
@@ -40,10 +38,7 @@ std::string DR_AUSGABE_AZ_DH_TEXT(navcore::STELVAR& v, char MENUE, int STLEX) {
   // Residuals exist only when the current fix had four or more active lines.
   const bool residuals = v.ASL > 3 && active_last >= 3;
   std::string s = nl;
-  s += DR_LINIE_TEXT('-');
-  s += "> Output values from " + num(v.ASL + 1) + std::string(p.print_title) + " :" + nl;
-  s += DR_LINIE_TEXT('-');
-  s += nl;
+  s += rule_heading_text("> Output values from " + num(v.ASL + 1) + std::string(p.print_title) + " :");
   s += Pad("azimuth", 28) + Pad("a", 15);
   if (residuals) s += Pad("Error to fix", 24);
   s += nl + nl;

@@ -50,6 +50,10 @@ std::string DR_LINIE_TEXT(char X) {
   return s;
 }
 
+std::string rule_heading_text(std::string_view heading) {
+  return DR_LINIE_TEXT('-') + std::string(heading) + nl + DR_LINIE_TEXT('-') + nl;
+}
+
 std::string DRZEIT_TEXT(double X) {
   navcore::HMS t = navcore::split_time(X);
   return Str(t.h, 2, 0) + " . " + Str(t.m, 2, 0) + " : " + Str(t.s, 2, 0);
@@ -73,20 +77,12 @@ std::string PROTOCOL_HEADER_TEXT() {
 }
 
 std::string DR_EINGABEWERTE_TEXT(const navcore::STELVAR& v, char MENUE) {
-  const std::string nl(kLineEnd);
   const navcore::ProgramLetter& p = navcore::program_letter(MENUE);
   const std::string title(p.print_title);
   const bool sights = p.document == navcore::DocumentKind::kSights;
-  std::string s;
-  s += nl;
-  s += DR_LINIE_TEXT('-');
-  if (sights) {
-    s += "> Input values from " + Str(static_cast<long long>(v.ASL) + 1) + title + " :" + nl;
-  } else {
-    s += "> Input values to the" + title + " :" + nl;
-  }
-  s += DR_LINIE_TEXT('-');
-  s += nl;
+  std::string s = nl;
+  s += rule_heading_text(sights ? "> Input values from " + Str(static_cast<long long>(v.ASL) + 1) + title + " :"
+                                : "> Input values to the" + title + " :");
   s += Pad("DATE   :  ", 14) + Str(v.TAG, 2, 0) + " . " + Str(v.MONAT, 2, 0) + " . " + Str(v.JAHR, 4, 0) +
        Pad("UT1    : ", 20) + DRZEIT_TEXT(v.ORTSZEIT) + nl;
   s += nl;

@@ -16,6 +16,8 @@
 namespace print {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
+// The line end as a string, for the text builders' concatenations.
+inline const std::string nl(kLineEnd);
 
 // The text of a printer status byte and whether printing may start.
 //   10h, 90h, D0h -> "Printer ok !" (ready); 00h "Time out"; C8h "Printer out";
@@ -29,6 +31,9 @@ bool DR_OK(platform::PrinterPort& lpt, std::string& DR_ERROR);
 
 // 61 copies of X and the line end.
 std::string DR_LINIE_TEXT(char X);
+// A block's heading between two rules of "-": the rule, the heading and the line end, the rule,
+// an empty line.
+std::string rule_heading_text(std::string_view heading);
 // A time as hours (2 columns), " . ", minutes (2), " : ", seconds (2); seconds rounded half away
 // from zero, 60 seconds carried into the minutes and 60 minutes into the hours. No line end.
 std::string DRZEIT_TEXT(double X);

@@ -1,6 +1,7 @@
 #include "print/twilight.h"
 
 #include "ephemeris/planner_bodies.h"
+#include "navcore/funktion.h"
 #include "navcore/letters.h"
 #include "navcore/pascal.h"
 #include "navcore/twilight.h"
@@ -15,20 +16,14 @@ using navcore::pascal::Str;
 
 namespace {
 
-const std::string nl(kLineEnd);
-
 std::string limit_text(double t) { return t == navcore::kNoLimit ? std::string("not possible") : DRZEIT_TEXT(t); }
 
 }  // namespace
 
 std::string DR_TWILPLAN_AUSGABE_TEXT(const navcore::STELVAR& v, char MENUE) {
   const std::string title = std::string(navcore::program_letter(MENUE).print_title) + " ";
-  std::string s;
-  s += nl;
-  s += DR_LINIE_TEXT('-');
-  s += "> Output values to the" + title + " :" + nl;
-  s += DR_LINIE_TEXT('-');
-  s += nl;
+  std::string s = nl;
+  s += rule_heading_text("> Output values to the" + title + " :");
   s += "earliest time (UT1) of observation is at :  " + limit_text(feld::at(v.F, feld::kWindowEarliest)) + nl;
   s += "latest time (UT1) of observation is at :  " + limit_text(feld::at(v.F, feld::kWindowLatest)) + nl;
   s += nl;
@@ -41,8 +36,10 @@ std::string DR_TWILPLAN_AUSGABE_TEXT(const navcore::STELVAR& v, char MENUE) {
   // The hemisphere letters by the signs (what the dead reckoning writes into N[0][0], N[1][0]), so
   // that a position restored from a document prints the same.
   const double lat = v.F[feld::kDrLatitude][0], lon = v.F[feld::kDrLongitude][0];
-  s += "dead reckoning position is       ---> lat : " + DRGRAD_TEXT(lat, lat < 0 ? "S" : "N") + nl;
-  s += Pad("lon : ", 44) + DRGRAD_TEXT(lon, lon < 0 ? "W" : "E") + nl;
+  s +=
+      "dead reckoning position is       ---> lat : " + DRGRAD_TEXT(lat, std::string(1, navcore::latitude_letter(lat))) +
+      nl;
+  s += Pad("lon : ", 44) + DRGRAD_TEXT(lon, std::string(1, navcore::longitude_letter(lon))) + nl;
   s += nl;
   s += "The recommended stars and the values are :" + nl;
   s += nl;

@@ -1,7 +1,6 @@
 #include "rivaz/commands.h"
 
 #include "graphics/plot_screen.h"
-#include "navcore/datafile.h"
 #include "navcore/fix.h"
 #include "navcore/layout.h"
 #include "navcore/letters.h"
@@ -219,14 +218,6 @@ bool offer_to_store(Rivaz& r) {
     return NEUE_DATENEINGABE(r);
   }
   return true;
-}
-
-void end_of_run(Rivaz& r) {
-  platform::Screen& s = r.kit.scr;
-  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
-  s.TEXTBACKGROUND(0);
-  s.TEXTCOLOR(7);
-  s.CLRSCR();
 }
 
 }  // namespace rivaz

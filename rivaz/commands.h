@@ -1,6 +1,6 @@
 // The sun-sight program's run: its objects, the start sequence, the menu bar with its table, the
-// lock against output without inputs, the seven commands, and the end. main.cpp is the command
-// loop over them.
+// lock against output without inputs, the seven commands and the document. main.cpp is the
+// command loop over them; the end is the kit's (uikit::end_working_program).
 #pragma once
 
 #include <array>
@@ -69,8 +69,5 @@ bool NEUE_DATENEINGABE(Rivaz& r);
 // stored but could not be (the notice has said why): the program then goes back to its menu
 // instead of ending, so that nothing is lost; true otherwise.
 bool offer_to_store(Rivaz& r);
-
-// The end: the whole screen in grey on black, cleared.
-void end_of_run(Rivaz& r);
 
 }  // namespace rivaz

@@ -76,7 +76,7 @@ int rivaz_run(platform::Machine& m, const std::vector<std::string>& words) {
       throw;
     }
   }
-  rivaz::end_of_run(r);
+  uikit::end_working_program(r);
   return 0;
 }
 

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -31,6 +30,7 @@
 #include "platform/errors.h"
 #include "platform/install_dirs.h"
 #include "stelnav/export.h"
+#include "stelnav/json.h"
 
 namespace feld = navcore::feld;
 
@@ -306,22 +306,7 @@ class Json {
     if (x) number(key, *x);
   }
   void boolean(const char* key, bool b) { raw(key, b ? "true" : "false"); }
-  void text(const char* key, std::string_view value) {
-    std::string q = "\"";
-    for (unsigned char c : value) {
-      if (c == '"' || c == '\\') {
-        q += '\\';
-        q += static_cast<char>(c);
-      } else if (c < 0x20) {
-        char esc[8];
-        std::snprintf(esc, sizeof esc, "\\u%04x", c);
-        q += esc;
-      } else {
-        q += static_cast<char>(c);
-      }
-    }
-    raw(key, q + "\"");
-  }
+  void text(const char* key, std::string_view value) { raw(key, json_string(value)); }
   void null(const char* key) { raw(key, "null"); }
   // A number, or null when there is none.
   void number_or_null(const char* key, const std::optional<double>& x) {

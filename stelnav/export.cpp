@@ -19,6 +19,7 @@
 #include "navcore/writers.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
+#include "stelnav/json.h"
 
 namespace feld = navcore::feld;
 
@@ -313,23 +314,6 @@ Row star_row(int record, const navcore::ZIREV& s) {
 
 // ---------------------------------------------------------------------------------------------
 // The two forms.
-
-std::string json_string(const std::string& s) {
-  std::string q = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      q += '\\';
-      q += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", c);
-      q += esc;
-    } else {
-      q += static_cast<char>(c);
-    }
-  }
-  return q + "\"";
-}
 
 std::string json_line(const Row& row) {
   std::string s;

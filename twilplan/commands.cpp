@@ -232,12 +232,4 @@ void print_command(Twilplan& r) {
   print::print_twilight_protocol(r.kit, r.m.printer(), r.v, r.v.MENUE, r.st.VPZ, r.st.OK);
 }
 
-void end_of_run(Twilplan& r) {
-  platform::Screen& s = r.kit.scr;
-  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
-  s.TEXTBACKGROUND(0);
-  s.TEXTCOLOR(7);
-  s.CLRSCR();
-}
-
 }  // namespace twilplan

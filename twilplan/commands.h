@@ -1,6 +1,6 @@
 // The twilight planner's run: its objects, the menu bar with its table, the seven commands, the
-// window iteration after the voyage data, the document written on Quit, and the end. main.cpp is
-// the command loop over them.
+// window iteration after the voyage data and the document written on Quit. main.cpp is the
+// command loop over them; the end is the kit's (uikit::end_working_program).
 #pragma once
 
 #include <array>
@@ -69,8 +69,5 @@ void time_command(Twilplan& r);
 void stars_command(Twilplan& r, char kind);
 void graphic_command(Twilplan& r);
 void print_command(Twilplan& r);
-
-// The end: the whole screen in grey on black, cleared.
-void end_of_run(Twilplan& r);
 
 }  // namespace twilplan

@@ -61,7 +61,7 @@ int twilplan_run(platform::Machine& m, const std::vector<std::string>& words) {
         break;
     }
   }
-  twilplan::end_of_run(r);
+  uikit::end_working_program(r);
   return 0;
 }
 

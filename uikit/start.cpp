@@ -54,4 +54,12 @@ void start_working_program(WorkingProgram& p, char MENUE, const std::vector<std:
   DATENEINGABE(p.kit, v, MENUE, v.DATEINAME, v.READDISK);
 }
 
+void end_working_program(WorkingProgram& p) {
+  platform::Screen& s = p.kit.scr;
+  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
+  s.TEXTBACKGROUND(0);
+  s.TEXTCOLOR(7);
+  s.CLRSCR();
+}
+
 }  // namespace uikit

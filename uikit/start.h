@@ -1,5 +1,5 @@
 // One run of a working program (the sun-sight program, the planner, the compass check): the
-// objects every run holds, and the start sequence they all begin with. A program's own state and
+// objects every run holds, the start sequence they all begin with, and their end. A program's own state and
 // the rest of its start follow in the program (rivaz/commands.cpp shows how).
 #pragma once
 
@@ -51,5 +51,9 @@ struct WorkingProgram {
 // nothing for the planner: its documents bring back no temperatures, and the voyage data screen
 // clears the screen in the same colours first thing.
 void start_working_program(WorkingProgram& p, char MENUE, const std::vector<std::string>& words, int first_colour = 7);
+
+// The end of a working program's run: the whole screen as the text window, grey on black,
+// cleared.
+void end_working_program(WorkingProgram& p);
 
 }  // namespace uikit

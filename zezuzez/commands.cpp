@@ -150,12 +150,4 @@ bool offer_to_store(Zezuzez& z) {
   return true;
 }
 
-void end_of_run(Zezuzez& z) {
-  platform::Screen& s = z.kit.scr;
-  s.WINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
-  s.TEXTBACKGROUND(0);
-  s.TEXTCOLOR(7);
-  s.CLRSCR();
-}
-
 }  // namespace zezuzez

@@ -1,6 +1,7 @@
 // The compass check's run: its objects, the start, the menu bar with its table, the lock of
-// Objekt, Result and Print until the readings have been entered, the six commands, the
-// document and the end. main.cpp is the command loop over them.
+// Objekt, Result and Print until the readings have been entered, the six commands and the
+// document. main.cpp is the command loop over them; the end is the kit's
+// (uikit::end_working_program).
 #pragma once
 
 #include <array>
@@ -61,7 +62,6 @@ void print_command(Zezuzez& z);
 // file damaged since the start is announced and left as it is, and the program ends.
 bool store_document(Zezuzez& z);
 
-// The end: the whole screen in grey on black, cleared.
 // After Alt-X was confirmed (the program is ending with exit code 11): when a bearing of this run
 // is in force, the yes/no window "Do you store this run as a document ?"; yes stores it as Quit
 // would. Nothing is asked before a bearing (Quit would store nothing either), nor while Input,
@@ -69,7 +69,5 @@ bool store_document(Zezuzez& z);
 // run was to be stored but could not be (the notice has said why): the program then goes back
 // to its menu instead of ending, so that nothing is lost; true otherwise.
 bool offer_to_store(Zezuzez& z);
-
-void end_of_run(Zezuzez& z);
 
 }  // namespace zezuzez

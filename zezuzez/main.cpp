@@ -73,7 +73,7 @@ int zezuzez_run(platform::Machine& m, const std::vector<std::string>& words) {
       throw;
     }
   }
-  zezuzez::end_of_run(z);
+  uikit::end_working_program(z);
   return 0;
 }
 

@@ -3,35 +3,26 @@
 // data, Graphic and Print begin with), the almanac's export of the whole file in both forms, and
 // the program's start to its first screen (the latest document's summary).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/support/process.h"
 #include "navcore/datafile.h"
 #include "navcore/real48.h"
 #include "navcore/restore.h"
 #include "radoz/documents.h"
 #include "stelnav/export.h"
 
-extern char** environ;
-
 namespace {
-
-const std::string kCatalogue = std::string(STELNAV_BINARY_DIR) + "/data/OPTSTERN.DAT";
 
 // A directory with SONNEDAT.DAT of eight documents of five sights each (every cell set), the
 // last one marked, and the star catalogue.
 std::filesystem::path prepared_dir() {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("radoz_bench_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(kCatalogue, dir / "OPTSTERN.DAT", std::filesystem::copy_options::overwrite_existing);
+  const std::filesystem::path dir = bench_support::work_dir("radoz");
+  bench_support::copy_catalogue(dir);
   std::string file(8 * 894, '\0');
   for (int r = 0; r < 8; ++r) {
     auto put = [&](int at, double x) {
@@ -45,7 +36,6 @@ std::filesystem::path prepared_dir() {
   }
   file[7 * 894 + 892] = 1;
   std::ofstream(dir / "SONNEDAT.DAT", std::ios::binary) << file;
-  std::ofstream(dir / "keys.txt") << "";
   return dir;
 }
 
@@ -94,29 +84,7 @@ BENCHMARK(BM_ExportFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_StartToFirstScreen(benchmark::State& state) {
 #ifdef STELNAV_RADOZ
   const auto dir = prepared_dir();
-  std::vector<std::string> words = {STELNAV_RADOZ, "--keys=keys.txt", "--dump=/dev/null", "S"};
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  for (auto _ : state) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-      state.SkipWithError("cannot start radoz");
-      break;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 3) {
-      state.SkipWithError("radoz did not end at its first screen");
-      break;
-    }
-  }
+  bench_support::time_start_to_first_screen(state, {STELNAV_RADOZ, "--keys=keys.txt", "--dump=/dev/null", "S"}, dir);
   std::filesystem::remove_all(dir);
 #else
   state.SkipWithError("the program is not built");

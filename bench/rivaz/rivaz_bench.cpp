@@ -1,24 +1,16 @@
 // The sun-sight program's two moments that must fit in a frame (16 ms): the start to its first
 // screen, and Ka & Time after the sight list, the reduction of eight sights with the fix.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
+#include "bench/support/process.h"
 #include "navcore/fix.h"
 #include "navcore/stelvar.h"
 #include "rivaz/computation.h"
 
 namespace feld = navcore::feld;
-
-extern char** environ;
 
 namespace {
 
@@ -27,50 +19,14 @@ namespace {
 // key (the key file is empty: exit code 3).
 void BM_StartToFirstScreen(benchmark::State& state) {
 #ifdef STELNAV_RIVAZ
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("rivaz_bench_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(std::string(STELNAV_BINARY_DIR) + "/data/OPTSTERN.DAT", dir / "OPTSTERN.DAT",
-                             std::filesystem::copy_options::overwrite_existing);
-  {
-    // A data file already there (no notice to answer): eight records, the first marked.
-    std::string file(8 * 894, '\0');
-    file[892] = 1;
-    std::ofstream(dir / "SONNEDAT.DAT", std::ios::binary) << file;
-    std::ofstream(dir / "keys.txt") << "";
-  }
-  std::vector<std::string> words = {STELNAV_RIVAZ,
-                                    "--keys=keys.txt",
-                                    "--dump=/dev/null",
-                                    "--clock=2024-06-21T06:00:00",
-                                    "Z=7",
-                                    "B=54.5",
-                                    "L=10.25",
-                                    "V=12",
-                                    "K=45",
-                                    "S"};
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  for (auto _ : state) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-      state.SkipWithError("cannot start rivaz");
-      break;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 3) {
-      state.SkipWithError("rivaz did not end at its first screen");
-      break;
-    }
-  }
+  const std::filesystem::path dir = bench_support::work_dir("rivaz");
+  bench_support::copy_catalogue(dir);
+  bench_support::write_empty_data_file(dir, "SONNEDAT.DAT");
+  bench_support::time_start_to_first_screen(
+      state,
+      {STELNAV_RIVAZ, "--keys=keys.txt", "--dump=/dev/null", "--clock=2024-06-21T06:00:00", "Z=7", "B=54.5", "L=10.25",
+       "V=12", "K=45", "S"},
+      dir);
   std::filesystem::remove_all(dir);
 #else
   state.SkipWithError("the program is not built");

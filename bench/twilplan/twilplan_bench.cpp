@@ -4,10 +4,7 @@
 // whole process beside a bare process start (/bin/true), both timed in the same run. The ratios
 // of this run are printed after the table.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -18,15 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/process.h"
 #include "bench/twilplan/trig_count.h"
 #include "navcore/star.h"
 #include "stelnav/almanac.h"
 
-extern char** environ;
-
 namespace {
-
-const std::string kCatalogue = std::string(STELNAV_BINARY_DIR) + "/data/OPTSTERN.DAT";
 
 // An evening at 50 N 10 W, 12 kn on 045, the position of 18:00 UT1 on 21 June 2024.
 navcore::STELVAR voyage() {
@@ -45,7 +39,7 @@ navcore::STELVAR voyage() {
 }
 
 const std::array<navcore::ZIREV, navcore::kStarCount>& stars() {
-  static const auto s = navcore::read_catalogue(kCatalogue);
+  static const auto s = navcore::read_catalogue(bench_support::kCatalogue);
   return s;
 }
 
@@ -133,31 +127,10 @@ void BM_BareTrigChained(benchmark::State& state) {
   state.counters["trig_calls"] = static_cast<double>(total_calls());
 }
 
-// A process run to its end, its output thrown away, in `dir`.
-bool spawn_and_wait(const std::vector<std::string>& words, const std::filesystem::path& dir) {
-  std::vector<std::string> w = words;
-  std::vector<char*> argv;
-  for (auto& s : w) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 std::filesystem::path work_dir() {
   static const std::filesystem::path dir = [] {
-    const auto d = std::filesystem::temp_directory_path() / ("twilplan_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    std::filesystem::copy_file(kCatalogue, d / "OPTSTERN.DAT", std::filesystem::copy_options::overwrite_existing);
+    const auto d = bench_support::work_dir("twilplan");
+    bench_support::copy_catalogue(d);
     return d;
   }();
   return dir;
@@ -184,7 +157,7 @@ void BM_ProcessStelnavPlan(benchmark::State& state) {
   const std::vector<std::string> words = {STELNAV_STELNAV, "--json",  "plan", "evening",  "2024-06-21", "18:00", "50",
                                           "-10",           "--speed", "12",   "--course", "45"};
   for (auto _ : state) {
-    if (!spawn_and_wait(words, work_dir())) {
+    if (bench_support::run_process(words, work_dir()) != 0) {
       state.SkipWithError("stelnav plan failed");
       break;
     }
@@ -198,7 +171,7 @@ void BM_ProcessStelnavPlan(benchmark::State& state) {
 void BM_ProcessBinTrue(benchmark::State& state) {
   const double before = children_cpu();
   for (auto _ : state) {
-    if (!spawn_and_wait({"/bin/true"}, work_dir())) {
+    if (bench_support::run_process({"/bin/true"}, work_dir()) != 0) {
       state.SkipWithError("/bin/true failed");
       break;
     }

@@ -4,16 +4,11 @@
 // star also the look-up of its name in the catalogue, which the Objekt command reads from the
 // file each time a name is typed. And the program's start to its first screen.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
+#include "bench/support/process.h"
 #include "ephemeris/bearing.h"
 #include "navcore/compass.h"
 #include "navcore/star.h"
@@ -21,11 +16,9 @@
 
 namespace feld = navcore::feld;
 
-extern char** environ;
-
 namespace {
 
-const std::string kCatalogue = std::string(STELNAV_BINARY_DIR) + "/data/OPTSTERN.DAT";
+using bench_support::kCatalogue;
 
 navcore::STELVAR bearing_state() {
   navcore::STELVAR v;
@@ -80,49 +73,14 @@ BENCHMARK(BM_StarLookUp)->Unit(benchmark::kMicrosecond);
 // key (the key file is empty: exit code 3).
 void BM_StartToFirstScreen(benchmark::State& state) {
 #ifdef STELNAV_ZEZUZEZ
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("zezuzez_bench_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  std::filesystem::copy_file(kCatalogue, dir / "OPTSTERN.DAT", std::filesystem::copy_options::overwrite_existing);
-  {
-    // A data file already there (no notice to answer): eight records, the first marked.
-    std::string file(8 * 894, '\0');
-    file[892] = 1;
-    std::ofstream(dir / "KOMPASS.DAT", std::ios::binary) << file;
-    std::ofstream(dir / "keys.txt") << "";
-  }
-  std::vector<std::string> words = {STELNAV_ZEZUZEZ,
-                                    "--keys=keys.txt",
-                                    "--dump=/dev/null",
-                                    "--clock=2024-06-21T17:00:00",
-                                    "Z=17.25",
-                                    "B=51.5",
-                                    "L=-0.1",
-                                    "V=14",
-                                    "K=225",
-                                    "K"};
-  std::vector<char*> argv;
-  for (auto& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  for (auto _ : state) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-      state.SkipWithError("cannot start zezuzez");
-      break;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 3) {
-      state.SkipWithError("zezuzez did not end at its first screen");
-      break;
-    }
-  }
+  const std::filesystem::path dir = bench_support::work_dir("zezuzez");
+  bench_support::copy_catalogue(dir);
+  bench_support::write_empty_data_file(dir, "KOMPASS.DAT");
+  bench_support::time_start_to_first_screen(
+      state,
+      {STELNAV_ZEZUZEZ, "--keys=keys.txt", "--dump=/dev/null", "--clock=2024-06-21T17:00:00", "Z=17.25", "B=51.5",
+       "L=-0.1", "V=14", "K=225", "K"},
+      dir);
   std::filesystem::remove_all(dir);
 #else
   state.SkipWithError("the program is not built");

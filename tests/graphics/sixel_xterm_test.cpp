@@ -4,15 +4,13 @@
 // framebuffer of the same picture. The pointer moved over the picture must show as the pixel at
 // the top left of its cell, and a key must bring back the text screen as it was.
 // Skipped, with a message, only when Xvfb, xterm, ImageMagick or xdotool is not installed.
-#include <poll.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,13 +19,13 @@
 #include "platform/graphics.h"
 #include "platform/png.h"
 #include "test_scene.h"
+#include "tests/graphics/x_display.h"
 #include "tests/support/process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using test_support::Child;
-using test_support::find_program;
 using test_support::read_file;
 
 // xterm's text area starts 3 pixels in from the window's corner (border and inner margin); with
@@ -36,56 +34,13 @@ constexpr int kOrigin = 3;
 constexpr int kCellWidth = 10;
 constexpr int kCellHeight = 20;
 
-class SixelInXterm : public ::testing::Test {
+class SixelInXterm : public graphics_test::XDisplayTest {
  protected:
-  void SetUp() override {
-    for (const char* tool : {"Xvfb", "xterm", "import", "compare", "convert", "xdotool"}) {
-      tools_.push_back(find_program(tool));
-      if (tools_.back().empty())
-        GTEST_SKIP() << tool
-                     << " is not installed (Xvfb, xterm, ImageMagick, xdotool); "
-                        "scripts/setup installs them";
-    }
-    dir_ = fs::temp_directory_path() / ("sixel_xterm_test." + std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-
-  const std::string& tool(int i) const { return tools_[static_cast<std::size_t>(i)]; }
-  std::string file(const std::string& name) const { return (dir_ / name).string(); }
-
-  // Runs an X client on the display and waits for it.
-  int x_client(const std::vector<std::string>& args, const std::string& out = "/dev/null") {
-    Child c(args, {display_}, out);
-    return c.wait();
-  }
-
-  // A photograph of the whole display; false when it could not be taken.
-  bool photograph(const std::string& shot) { return x_client({tool(2), "-window", "root", shot}) == 0; }
-
-  // Pixels of `a` that differ from `b` (fuzz in percent of a channel), -1 when not comparable.
-  long differing(const std::string& a, const std::string& b, const std::string& fuzz) {
-    const std::string metric = file("metric.txt");
-    Child cmp({tool(3), "-metric", "AE", "-fuzz", fuzz, a, b, "null:"}, {}, metric);
-    cmp.wait();
-    const std::string text = read_file(metric);
-    if (text.empty() || text[0] < '0' || text[0] > '9') return -1;
-    return std::strtol(text.c_str(), nullptr, 10);
-  }
-
-  // Photographs until ok(shot) holds or 20 s have passed.
-  bool photograph_until(const std::string& shot, const std::function<bool()>& ok) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(250));
-      if (photograph(shot) && ok()) return true;
-    }
-    return false;
-  }
+  SixelInXterm() : XDisplayTest("xterm", "sixel_xterm_test") {}
 
   // The photograph with text rows covered (1-based), so that the rest can be compared.
   std::string covered(const std::string& shot, const std::vector<int>& rows, const std::string& out) {
-    std::vector<std::string> args = {tool(4), shot, "-fill", "black"};
+    std::vector<std::string> args = {tool(kConvert), shot, "-fill", "black"};
     for (int r : rows) {
       const int top = kOrigin + (r - 1) * kCellHeight;
       args.push_back("-draw");
@@ -96,10 +51,6 @@ class SixelInXterm : public ::testing::Test {
     c.wait();
     return out;
   }
-
-  std::vector<std::string> tools_;
-  fs::path dir_;
-  std::string display_;
 };
 
 TEST_F(SixelInXterm, DemosGraphicsScreenIsTheFramebufferWithThePointerInPixels) {
@@ -120,42 +71,22 @@ TEST_F(SixelInXterm, DemosGraphicsScreenIsTheFramebufferWithThePointerInPixels) 
     platform::write_png(pointer, g.frame());
   }
 
-  // A display of our own: Xvfb picks a free number and writes it to the pipe.
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  Child server({tool(0), "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {},
-               file("xvfb.log"));
-  close(fds[1]);
-  ASSERT_TRUE(server.started());
-  std::string number;
-  pollfd pfd{fds[0], POLLIN, 0};
-  while (poll(&pfd, 1, 10000) > 0) {
-    char c = 0;
-    if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-    number += c;
-  }
-  close(fds[0]);
-  ASSERT_FALSE(number.empty()) << read_file(file("xvfb.log"));
-  display_ = "DISPLAY=:" + number;
+  // A display of our own.
+  ASSERT_NO_FATAL_FAILURE(start_display());
 
   // Without a window manager the keyboard goes to the window under the pointer: put it where the
   // terminal will be. The demo must choose sixel by itself, as in any terminal outside tmux.
-  ASSERT_EQ(x_client({tool(5), "mousemove", "200", "200"}), 0);
-  Child terminal({tool(1), "-ti", "vt340", "-geometry", "80x25+0+0", "-fn", "10x20", "-e", demo},
+  ASSERT_EQ(x_client({tool(kXdotool), "mousemove", "200", "200"}), 0);
+  Child terminal({tool(kTerminal), "-ti", "vt340", "-geometry", "80x25+0+0", "-fn", "10x20", "-e", demo},
                  {display_, "TMUX", "STY", "STELNAV_GRAPHICS"}, file("xterm.log"));
   ASSERT_TRUE(terminal.started());
 
   // The text screen is up when the middle of the list (cell 40, 12) shows its blue background.
   const std::string text_before = file("text-before.png");
-  const std::string probe_colour =
-      "%[fx:int(255*p{398,233}.r)] %[fx:int(255*p{398,233}.g)] "
-      "%[fx:int(255*p{398,233}.b)]";
   const bool text_up = photograph_until(text_before, [&] {
-    const std::string colour = file("colour.txt");
-    Child c({tool(4), text_before, "-format", probe_colour, "info:"}, {}, colour);
-    c.wait();
     int r = 0, g = 0, b = 0;
-    return std::sscanf(read_file(colour).c_str(), "%d %d %d", &r, &g, &b) == 3 && b > 100 && r < 80 && g < 80;
+    return std::sscanf(colour_at(text_before, 398, 233).c_str(), "%d %d %d", &r, &g, &b) == 3 && b > 100 && r < 80 &&
+           g < 80;
   });
   ASSERT_TRUE(text_up) << "no demo screen; the last photograph is " << text_before;
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -166,12 +97,12 @@ TEST_F(SixelInXterm, DemosGraphicsScreenIsTheFramebufferWithThePointerInPixels) 
   const std::string shot = file("shot.png");
   const std::string area = shot + "[640x480+" + std::to_string(kOrigin) + "+" + std::to_string(kOrigin) + "]";
   long off = -1;
-  ASSERT_EQ(x_client({tool(5), "key", "F3"}), 0);
+  ASSERT_EQ(x_client({tool(kXdotool), "key", "F3"}), 0);
   EXPECT_TRUE(photograph_until(shot, [&] { return (off = differing(area, scene, "1%")) == 0; }))
       << off << " pixels differ from the test picture; the last photograph is " << shot;
 
   // The pointer moved onto cell 31, 11 reads as the pixel at the top left of that cell.
-  ASSERT_EQ(x_client({tool(5), "mousemove", std::to_string(kOrigin + pointer_x + kCellWidth / 2),
+  ASSERT_EQ(x_client({tool(kXdotool), "mousemove", std::to_string(kOrigin + pointer_x + kCellWidth / 2),
                       std::to_string(kOrigin + pointer_y + kCellHeight / 2)}),
             0);
   EXPECT_TRUE(photograph_until(shot, [&] { return (off = differing(area, pointer, "1%")) == 0; }))
@@ -180,7 +111,7 @@ TEST_F(SixelInXterm, DemosGraphicsScreenIsTheFramebufferWithThePointerInPixels) 
 
   // Any key: the text screen as it was, nothing of the picture left; only the list's first row
   // (F3 listed) and row 24 (the last event) are new.
-  ASSERT_EQ(x_client({tool(5), "key", "x"}), 0);
+  ASSERT_EQ(x_client({tool(kXdotool), "key", "x"}), 0);
   const std::string before_covered = covered(text_before, {3, 24}, file("text-before-covered.png"));
   const std::string after_covered = file("text-after-covered.png");
   EXPECT_TRUE(
@@ -192,7 +123,7 @@ TEST_F(SixelInXterm, DemosGraphicsScreenIsTheFramebufferWithThePointerInPixels) 
       << shot;
 
   terminal.stop();
-  server.stop();
+  stop_display();
   if (!HasFailure()) fs::remove_all(dir_);
 }
 

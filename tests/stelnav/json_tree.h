@@ -1,5 +1,6 @@
 // A strict reader of nested JSON (objects, arrays, strings, numbers, true, false, null) for the
-// tests of the plan's output: a text that is not exactly one JSON value reads as nothing. Object
+// tests of the almanac's output: a text that is not exactly one JSON value reads as nothing (nor
+// does a \u escape of anything but a control character, the only ones the almanac writes). Object
 // keys keep their order, so a test can check the order the almanac writes them in.
 #pragma once
 
@@ -159,7 +160,9 @@ class JsonTreeReader {
         const char e = s_[i_++];
         if (e == 'u') {
           if (i_ + 4 > s_.size()) return std::nullopt;
-          out += static_cast<char>(std::strtol(std::string(s_.substr(i_, 4)).c_str(), nullptr, 16));
+          const long code = std::strtol(std::string(s_.substr(i_, 4)).c_str(), nullptr, 16);
+          if (code >= 0x80) return std::nullopt;  // the almanac escapes control characters only
+          out += static_cast<char>(code);
           i_ += 4;
           continue;
         }
