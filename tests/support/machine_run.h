@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -23,12 +24,14 @@ namespace test_support {
 
 class MachineRun : public ::testing::Test {
  protected:
-  // The working directory is <tmp>/<prefix><suite>_<test>.
+  // The working directory is <tmp>/<prefix><suite>_<test>.<process id>: test runs of other
+  // checkouts on the same machine use the same names at the same time.
   explicit MachineRun(std::string prefix) : prefix_(std::move(prefix)) {}
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() / (prefix_ + info->test_suite_name() + "_" + info->name());
+    dir_ = std::filesystem::temp_directory_path() /
+           (prefix_ + info->test_suite_name() + "_" + info->name() + "." + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     std::filesystem::current_path(dir_);
