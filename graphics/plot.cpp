@@ -13,7 +13,6 @@ namespace feld = navcore::feld;
 namespace graphics {
 
 using navcore::RAD;
-using navcore::pascal::Round;
 using navcore::pascal::Str;
 
 namespace {
@@ -22,15 +21,8 @@ constexpr int kXM = (platform::kGraphicsWidth - 1) / 2;   // 319
 constexpr int kYM = (platform::kGraphicsHeight - 1) / 2;  // 239
 constexpr double kNoScale = 5.0e7;
 
-// A chart length in whole pixels. A value far off the screen (a wild ellipse or intercept of a
-// damaged or degenerate document) is held 2^28 pixels out, so that the integer sums of the drawing
-// cannot overflow; what it draws lies off the screen all the same. NaN counts as far out.
-constexpr double kFar = 268435456.0;
-int R(double x) {
-  if (!(x > -kFar)) return -static_cast<int>(kFar);
-  if (x > kFar) return static_cast<int>(kFar);
-  return static_cast<int>(Round(x));
-}
+// A chart length in whole pixels, held off the screen when wild (a wild ellipse or intercept).
+int R(double x) { return held_pixel(x); }
 double sind(double deg) { return std::sin(RAD(deg)); }
 double cosd(double deg) { return std::cos(RAD(deg)); }
 
