@@ -21,12 +21,14 @@ constexpr int kPrintY = 30;  // chart coordinates
 constexpr int kQuitY = 20;
 constexpr int kStatusPauseMs = 2000;
 
-void draw_panel(platform::Graphics& g, std::uint8_t text) {
+void draw_panel(platform::Graphics& g, std::uint8_t text, ButtonLook look) {
   const auto hot = static_cast<std::uint8_t>(text + 10);
-  g.SETFILLSTYLE(platform::SOLID_FILL, kBarColour);
-  g.SETCOLOR(kFrameColour);
-  g.BAR(kButtonPanel.x1, kButtonPanel.y1, kButtonPanel.x2, kButtonPanel.y2);
-  g.RECTANGLE(kButtonPanel.x1, kButtonPanel.y1, kButtonPanel.x2, kButtonPanel.y2);
+  if (look == ButtonLook::kBoxed) {
+    g.SETFILLSTYLE(platform::SOLID_FILL, kBarColour);
+    g.SETCOLOR(kFrameColour);
+    g.BAR(kButtonPanel.x1, kButtonPanel.y1, kButtonPanel.x2, kButtonPanel.y2);
+    g.RECTANGLE(kButtonPanel.x1, kButtonPanel.y1, kButtonPanel.x2, kButtonPanel.y2);
+  }
   ZOOM(g, 1);
   OUTTEXTXY_GM(g, kTextX, kPrintY, "Print", text);
   OUTTEXTXY_GM(g, kTextX, kPrintY, "P", hot);
@@ -40,13 +42,14 @@ void put_back(platform::Graphics& g, const std::optional<platform::GraphicsImage
 
 }  // namespace
 
-void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const PixelBox& pointer) {
+void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const PixelBox& pointer,
+                        ButtonLook look) {
   k.mouse.MKASTEN(pointer.x1, pointer.y1, pointer.x2, pointer.y2);
   const std::optional<platform::GraphicsImage> under =
       g.GETIMAGE(kButtonPanel.x1, kButtonPanel.y1, kButtonPanel.x2, kButtonPanel.y2);
 
   for (;;) {
-    draw_panel(g, k.FB.GRTXT);
+    draw_panel(g, k.FB.GRTXT, look);
     char C = 0;
     int I = 0, X = 0, Y = 0, BUT = 0;
     k.mouse.MSHOCU();

@@ -29,15 +29,20 @@ inline constexpr PixelBox kChartButtonsPointer{490, 445, 590, 465};
 inline constexpr PixelBox kButtonPanel{490, 445, 620, 470};
 inline constexpr int kPrintClickBelow = 455;
 
+// How the buttons look: the texts on a framed bar (the programs' own pictures), or the texts
+// alone over the picture (the documents program's star chart).
+enum class ButtonLook { kBoxed, kTextsOnly };
+
 // print_quit_buttons: the button loop of a graphics screen.
 //
 // Given:    graphics mode on, the picture drawn; k.FB.GRTXT the text colour of the buttons
 //           pointer  the box the pointer is kept in while the buttons wait
+//           look     kBoxed: the bar and its frame under the texts; kTextsOnly: the texts alone
 // Returned: the picture as it was (the panel's pixels put back), the pointer hidden, its range
 //           the whole graphics screen; graphics mode still on (the caller closes it)
 // Notes:
-//  1. The pixels under the panel are saved first. Each pass draws the panel (bar in colour 8,
-//     frame in colour 4, the texts in GRTXT with their first letters in GRTXT + 10), shows the
+//  1. The pixels under the panel are saved first. Each pass draws the panel (bar in colour 8 and
+//     frame in colour 4 when boxed, the texts in GRTXT with their first letters in GRTXT + 10), shows the
 //     pointer, waits for a key or a button (GR_LIESZEICHEN), hides the pointer and puts the
 //     pixels under the panel back, so that a hard copy shows the picture without the buttons.
 //  2. "P", "p" or a left click above screen row 455: when the printer is ready (DR_OK) the screen
@@ -48,7 +53,8 @@ inline constexpr int kPrintClickBelow = 455;
 //     Any other key (extended keys included, whatever their scan code): the buttons again.
 //  3. When the pixels under the panel cannot be saved (no memory for the image), the buttons work
 //     the same; the panel then stays on the picture, also in a hard copy.
-void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const PixelBox& pointer);
+void print_quit_buttons(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const PixelBox& pointer,
+                        ButtonLook look = ButtonLook::kBoxed);
 
 // A whole graphics screen with the buttons: graphics mode entered with adapter detection (when
 // that fails, `notice` in the error window and nothing else), the device cleared, the picture

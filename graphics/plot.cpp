@@ -21,7 +21,8 @@ constexpr int kXM = (platform::kGraphicsWidth - 1) / 2;   // 319
 constexpr int kYM = (platform::kGraphicsHeight - 1) / 2;  // 239
 constexpr double kNoScale = 5.0e7;
 
-int R(double x) { return chart_pixels(x); }
+// A chart length in whole pixels, held off the screen when wild (a wild ellipse or intercept).
+int R(double x) { return held_pixel(x); }
 double sind(double deg) { return std::sin(RAD(deg)); }
 double cosd(double deg) { return std::cos(RAD(deg)); }
 

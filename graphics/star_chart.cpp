@@ -20,7 +20,9 @@ namespace {
 constexpr int kYM = (platform::kGraphicsHeight - 1) / 2;  // 239: centre (x and y) and radius
 constexpr double kSUM = kYM / 90.0;                       // pixels per degree of zenith distance
 
-int R(double x) { return chart_pixels(x); }
+// A chart place in whole pixels, held off the screen when wild (a body's ehs or azimuth, the
+// course of a damaged document).
+int R(double x) { return held_pixel(x); }
 
 // The Venus sign with a stem down to Y - stem_end.
 void venus_like(platform::Graphics& g, const navcore::FBTYP& FB, int X, int Y, int stem_end) {

@@ -18,13 +18,6 @@ int screen_y(const platform::Graphics& g, int y) { return g.GETMAXY() - y; }
 
 }  // namespace
 
-int chart_pixels(double x) {
-  constexpr double kFar = 268435456.0;  // 2^28
-  if (!(x > -kFar)) return -static_cast<int>(kFar);
-  if (x > kFar) return static_cast<int>(kFar);
-  return static_cast<int>(Round(x));
-}
-
 void LINE_GM(platform::Graphics& g, int X, int Y, int X1, int Y1, std::uint8_t COLOR) {
   g.SETCOLOR(COLOR);
   g.LINE(X, screen_y(g, Y), X1, screen_y(g, Y1));
@@ -32,8 +25,9 @@ void LINE_GM(platform::Graphics& g, int X, int Y, int X1, int Y1, std::uint8_t C
 
 void arrow_head(platform::Graphics& g, int X, int Y, double DIRECTION, std::uint8_t COLOR) {
   const double a = RAD(DIRECTION);
-  const int DA = static_cast<int>(Round(10 * std::sin(a))), DB = static_cast<int>(Round(10 * std::cos(a)));
-  const int PX = static_cast<int>(Round(2 * std::cos(-a))), PY = static_cast<int>(Round(2 * std::sin(-a)));
+  // A direction that is not a number (a damaged document's course) puts the head off the screen.
+  const int DA = held_pixel(10 * std::sin(a)), DB = held_pixel(10 * std::cos(a));
+  const int PX = held_pixel(2 * std::cos(-a)), PY = held_pixel(2 * std::sin(-a));
   LINE_GM(g, X + PX, Y + PY, X + DA, Y + DB, COLOR);
   LINE_GM(g, X - PX, Y - PY, X + DA, Y + DB, COLOR);
 }
@@ -80,6 +74,12 @@ void KR_ELLIP(platform::Graphics& g, int XGM, int YGM, int RX, int RY, int AK, i
     const int y = screen_y(g, static_cast<int>(YGM + Round(RY * std::sin(c))));
     g.PUTPIXEL(x, y, COLOR);
   }
+}
+
+int held_pixel(double x) {
+  if (!(x > -kFarPixels)) return -static_cast<int>(kFarPixels);
+  if (x > kFarPixels) return static_cast<int>(kFarPixels);
+  return static_cast<int>(Round(x));
 }
 
 }  // namespace graphics

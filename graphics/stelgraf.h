@@ -16,10 +16,11 @@
 namespace graphics {
 
 // A chart length or coordinate in whole pixels, rounded half away from zero. A value far off the
-// screen (a wild ellipse, intercept or altitude of a damaged or degenerate document) is held 2^28
-// pixels out, so that the integer sums of the drawing cannot overflow; what it draws lies off the
-// screen all the same. NaN counts as far out.
-int chart_pixels(double x);
+// screen (a wild value of a damaged or degenerate document) is held 2^28 pixels out, so that the
+// integer sums of the drawing cannot overflow; what it draws lies off the screen all the same.
+// NaN counts as far out (below and left).
+inline constexpr double kFarPixels = 268435456.0;
+int held_pixel(double x);
 
 // Sets the colour and draws the line from (X, Y) to (X1, Y1).
 void LINE_GM(platform::Graphics& g, int X, int Y, int X1, int Y1, std::uint8_t COLOR);

@@ -68,12 +68,9 @@ class HandoverFile {
 ChildResult Machine::run_child(const std::string& name, const std::vector<std::string>& words) {
   const std::filesystem::path path = executable_dir() / name;
   std::vector<std::string> all = child_platform_words(options_, now());
-  screen_->flush();
-  if (headless_) {
-    all.insert(all.end(), words.begin(), words.end());
-    return run_headless_child(path, std::move(all));
-  }
   all.insert(all.end(), words.begin(), words.end());
+  screen_->flush();
+  if (headless_) return run_headless_child(path, std::move(all));
   backend_->suspend();
   ChildResult result = spawn_and_wait(path, all);
   backend_->resume();

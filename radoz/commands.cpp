@@ -8,6 +8,7 @@
 #include "navcore/star.h"
 #include "radoz/catalogue.h"
 #include "radoz/documents.h"
+#include "results/documents.h"
 #include "uikit/datendatei.h"
 #include "uikit/reading.h"
 #include "uikit/zeichnen.h"
@@ -273,19 +274,7 @@ void output_data_command(Radoz& r) {
     return;
   }
   if (empty(r) || !work_out(r)) return;
-  switch (navcore::program_letter(r.v.MENUE).document) {
-    case navcore::DocumentKind::kSights:
-      AUSGABE_RIVAZ_STERN(r);
-      break;
-    case navcore::DocumentKind::kPreparation:
-      AUSGABE_TWILPLAN(r);
-      break;
-    case navcore::DocumentKind::kCompass:
-      AUSGABE_ZEZUZEZ(r);
-      break;
-    case navcore::DocumentKind::kNone:
-      break;
-  }
+  show_output(r);
 }
 
 // Graphic and Print work the document in the buffer out again (its values are those the last
@@ -294,10 +283,10 @@ void graphic_command(Radoz& r) {
   if (empty(r) || !work_out(r)) return;
   switch (navcore::program_letter(r.v.MENUE).document) {
     case navcore::DocumentKind::kSights:
-      if (fix_in_force(r)) GR_AUSGABE_RIVAZ_STERN(r);
+      if (fix_in_force(r)) results::GR_AUSGABE_RIVAZ_STERN(r.kit, r.m.graphics(), r.m.printer(), r.v, r.st.SUM);
       break;
     case navcore::DocumentKind::kPreparation:
-      GR_AUSGABE_TWILPLAN(r);
+      results::GR_AUSGABE_TWILPLAN(r.kit, r.m.graphics(), r.m.printer(), r.v);
       break;
     case navcore::DocumentKind::kCompass:
       uikit::ERROR_WIND(r.kit, "> Graphic output is not possible ! <", true);

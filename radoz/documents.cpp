@@ -2,10 +2,7 @@
 
 #include <cstdlib>
 
-#include "graphics/plot_screen.h"
-#include "graphics/star_chart.h"
 #include "navcore/datafile.h"
-#include "navcore/funktion.h"
 #include "navcore/layout.h"
 #include "navcore/letters.h"
 #include "navcore/load.h"
@@ -13,19 +10,16 @@
 #include "navcore/restore.h"
 #include "print/protocols.h"
 #include "print/twilight.h"
-#include "results/compass.h"
-#include "results/sun.h"
+#include "results/documents.h"
 #include "results/twilight.h"
 #include "uikit/datendatei.h"
 #include "uikit/lists.h"
-#include "uikit/writers.h"
 #include "uikit/zeichnen.h"
 
 namespace feld = navcore::feld;
 
 namespace radoz {
 
-using navcore::pascal::Pad;
 using navcore::pascal::Str;
 
 const std::array<uikit::MaskField, 12> EINGMSK{{
@@ -55,8 +49,6 @@ void write_at(uikit::Kit& k, int x, int y, std::string_view text) {
   k.scr.WRITE(text);
 }
 
-std::string letter(char c) { return std::string(1, c == 0 ? ' ' : c); }
-
 // One summary line of the list, document `n` (0..7), in colour `colour`.
 void list_line(Radoz& r, std::array<SUMMARY, kDocuments>& lines, int n, int colour) {
   const int c = r.v.FB.SCHR7;
@@ -76,9 +68,6 @@ std::string damage_notice(std::string what) {
   if (is != std::string::npos) what.erase(cell, is - cell);
   return "Damaged document: " + what;
 }
-
-// The words of the erased lines' count.
-const char* const kNumberWords[] = {"One", "Two", "Three", "Four", "Five"};
 
 }  // namespace
 
@@ -187,122 +176,41 @@ void write_document_number(Radoz& r) {
   write_at(r.kit, 70, 2, "No.: " + Str(static_cast<long long>(r.v.LFD) + 1));
 }
 
-bool SUCHANZEIGE(Radoz& r) {
-  uikit::Kit& k = r.kit;
-  navcore::STELVAR& v = r.v;
-  // 1. The work area, the document worked back.
-  uikit::FENSTER(k, 2, 79, 4, 20);
-  const bool whole = work_out(r);
-
-  // 2. The voyage data.
-  write_at(k, 5, 5, "Data from : " + Str(v.TAG, 0, 0) + " . " + Str(v.MONAT, 0, 0) + " . " + Str(v.JAHR, 0, 0));
-  write_at(k, 5, 6, "UT1 .. : ");
-  uikit::ZEITAUSGABE(k, 17, 6, v.ORTSZEIT);
-  write_at(k, 5, 8, "Dead reckoning position");
-  write_at(k, 5, 9, "Lat... : ");
-  uikit::GRADAUSGABE(k, 14, 9, v.BG, letter(v.NBG));
-  write_at(k, 5, 10, "Lon... : ");
-  uikit::GRADAUSGABE(k, 14, 10, v.LG, letter(v.NLG));
-  write_at(k, 5, 12, "Speed  : " + Str(v.VS, 10, 2) + " kt");
-  write_at(k, 5, 13, "Course : " + Str(v.RWK, 10, 2) + " \xF8");
-  write_at(k, 5, 14, "Height : " + Str(v.AH, 10, 2) + " m");
-
-  // 3. The sights.
-  if (whole && navcore::program_letter(v.MENUE).document == navcore::DocumentKind::kSights) {
-    write_at(k, 5, 16, "Temperature ");
-    write_at(k, 5, 17, "Water  : " + Str(v.WT[0], 10, 2) + " \xF8" + "C");
-    write_at(k, 5, 18, "Air    : " + Str(v.LT[0], 10, 2) + " \xF8" + "C");
-    write_at(k, 64, 5, " Sext.altitude");
-    write_at(k, 49, 5, " UT1 of obs.");
-    for (int c = 0; c <= v.ASL; ++c) {
-      const auto cu = static_cast<std::size_t>(c);
-      write_at(k, 32, c + 7, Str(static_cast<long long>(c) + 1) + "." + Pad(v.ST_NAMEE[cu], 14) + " ");
-      uikit::ZEITAUSGABE(k, 50, c + 7, v.F[feld::kTime][cu]);
-      uikit::GRADAUSGABE(k, 64, c + 7, v.F[feld::kSextantAltitude][cu], "");
-    }
-  }
-  return whole;
-}
-
 void show_summary(Radoz& r) {
   show_frame(r);
   write_at(r.kit, 6, 2, "Reading of file : " + r.v.DATEINAME);
-  SUCHANZEIGE(r);
+  // The work area first, so that a notice of a damaged document stands over an empty one.
+  uikit::FENSTER(r.kit, 2, 79, 4, 20);
+  const bool whole = work_out(r);
+  results::SUCHANZEIGE(r.kit, r.v, whole);
   write_document_number(r);
 }
 
-void AUSGABE_RIVAZ_STERN(Radoz& r) {
+void show_output(Radoz& r) {
   uikit::Kit& k = r.kit;
-  navcore::STELVAR& v = r.v;
-  results::AUSGABE(k, v, v.ASL, v.STLEX);
-  if (r.st.no_fix) {
-    write_at(k, 42, 6, "no fix");
-    write_at(k, 42, 7, v.ASL >= 1 ? "(the lines of position are parallel)" : "(one line of position)");
-  } else if (feld::fix_column(v.ASL, feld::FixOf::kDocument) == feld::kTwoLineFixColumn) {
-    results::write_two_line_fix(k, v);
-  } else {
-    results::write_least_squares_fix(k, v, v.ASL, v.STLEX);
-  }
-  // The lines that were erased before the fix was stored, under the table.
-  if (v.STLEX > 0) {
-    const std::string count = v.STLEX <= 5 ? kNumberWords[v.STLEX - 1] : Str(static_cast<long long>(v.STLEX));
-    write_at(k, 6, 14 + v.ASL - v.STLEX, count + " position line" + (v.STLEX > 1 ? "s " : " ") + "removed  !!!! ");
+  switch (navcore::program_letter(r.v.MENUE).document) {
+    case navcore::DocumentKind::kSights:
+      results::AUSGABE_RIVAZ_STERN(k, r.v, !r.st.no_fix);
+      break;
+    case navcore::DocumentKind::kPreparation:
+      show_summary(r);
+      k.scr.TEXTCOLOR(r.v.FB.SCHR15);
+      results::AUSGABE_TWILPLAN(k, r.v);
+      break;
+    case navcore::DocumentKind::kCompass:
+      show_summary(r);
+      k.scr.TEXTCOLOR(r.v.FB.SCHR15);
+      results::AUSGABE_ZEZUZEZ(k, r.v);
+      break;
+    case navcore::DocumentKind::kNone:
+      break;
   }
   write_document_number(r);
-}
-
-void GR_AUSGABE_RIVAZ_STERN(Radoz& r) {
-  uikit::Kit& k = r.kit;
-  navcore::STELVAR& v = r.v;
-  auto saved = k.scr.SAVEWINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
-  if (!saved) {
-    uikit::ERROR_WIND(k, " Memory to small ", true);
-    return;
-  }
-  graphics::STANDLINIENBILD(k, r.m.graphics(), r.m.printer(), v.F, v.RWK, v.ASL, v.STLEX, v.ELIPZ, r.st.SUM);
-  k.scr.RESTOREWINDOW(*saved);
 }
 
 void print_sights(Radoz& r) { print::print_sight_protocol(r.kit, r.m.printer(), r.v, r.v.MENUE, r.st.OK); }
 
-std::string object_name(char FALL) {
-  static const char* const kNames[] = {"S u n",     "S t a r ", "M o o n", "M a r s",
-                                       "V e n u s", "Jupiter",  "Mercur",  "Landmark"};
-  if (FALL < '1' || FALL > '8') return {};
-  return kNames[FALL - '1'];
-}
-
-void AUSGABE_ZEZUZEZ(Radoz& r) {
-  uikit::Kit& k = r.kit;
-  const navcore::STELVAR& v = r.v;
-  show_frame(r);
-  write_at(k, 5, 5, "Bear.object: " + object_name(v.FALL));
-  if (v.FALL == '2') write_at(k, 5, 6, "Star ..... : " + v.SN[0]);
-  write_at(k, 5, 7, "Bear. time : ");
-  uikit::ZEITAUSGABE(k, 18, 7, feld::at(v.F, feld::kBearingTime));
-  results::KP_AUSGABE_FENSTER(k, v);
-  write_document_number(r);
-}
-
 void print_compass(Radoz& r) { print::print_compass_protocol(r.kit, r.m.printer(), r.v, r.st.OK); }
-
-void AUSGABE_TWILPLAN(Radoz& r) {
-  // The plan stands beside and below the summary's voyage data.
-  show_summary(r);
-  r.kit.scr.TEXTCOLOR(r.v.FB.SCHR15);
-  results::AUSGABE_TWILPLAN(r.kit, r.v);
-}
-
-void GR_AUSGABE_TWILPLAN(Radoz& r) {
-  uikit::Kit& k = r.kit;
-  auto saved = k.scr.SAVEWINDOW(1, 1, platform::kScreenCols, platform::kScreenRows);
-  if (!saved) {
-    uikit::ERROR_WIND(k, " Memory to small ", true);
-    return;
-  }
-  graphics::TWIL_BILD(k, r.m.graphics(), r.m.printer(), r.v, r.v.RWK, graphics::ChartStars::kRecommendedOnly);
-  k.scr.RESTOREWINDOW(*saved);
-}
 
 void print_twilight(Radoz& r) {
   print::print_twilight_protocol(r.kit, r.m.printer(), r.v, r.v.MENUE, print::moon_and_planets_letter(r.v.F), r.st.OK);

@@ -1,6 +1,7 @@
 // The documents of the data file shown: the list of the eight to choose from (Calc. from), the
 // summary of the document in the buffer (Input data), and each kind of document worked out and
-// shown as its program showed it (Output data), re-drawn (Graphic) and printed again (Print).
+// shown on its output screen (Output data) and printed again (Print). The screens, the plot and
+// the chart of a stored document are the shared ones of results/documents.h.
 #pragma once
 
 #include <array>
@@ -40,16 +41,10 @@ void DAT_AUSWAHL(Radoz& r, int& LFD);
 
 // ---- The summary of Input data ----
 
-// SUCHANZEIGE: the document in the buffer worked back into the state (navcore::restore_document)
-// and its summary in the work area: the date, the time, the dead-reckoning position, speed,
-// course and height of eye; for sun and star sights the temperatures of the first sight and
-// every sight's name, time UT1 and sextant altitude. Returns false (after a red notice naming the
-// damage) when the document's counts are damaged; the voyage data are then shown alone.
-bool SUCHANZEIGE(Radoz& r);
-
 // The program's screen with the summary of the document in the buffer: the frame (an output
-// screen may have replaced it), "Reading of file : " and the file's name at (6, 2), the summary
-// (SUCHANZEIGE), the document's number.
+// screen may have replaced it), "Reading of file : " and the file's name at (6, 2), the document
+// worked out (work_out) and its summary (results::SUCHANZEIGE; the voyage data alone when its
+// counts are damaged), the document's number.
 void show_summary(Radoz& r);
 
 // "No.: " and the document's number LFD + 1 at column 70, row 2.
@@ -57,40 +52,18 @@ void write_document_number(Radoz& r);
 
 // ---- Output data, Graphic and Print of each kind ----
 
-// AUSGABE_RIVAZ_STERN: a sun or star document on the sun-sight program's result screen: the time
-// and dead-reckoning position of the last sight, the stored fix (with its circle error radius,
-// error ellipse and residuals where it has them), the active lines; under them how many lines
-// were erased. Shown as stored; nothing is worked out again.
-void AUSGABE_RIVAZ_STERN(Radoz& r);
-
-// GR_AUSGABE_RIVAZ_STERN: the position-line plot of the document (graphics::STANDLINIENBILD with
-// the stored lines, fix and error figures), the text screen put back afterwards.
-void GR_AUSGABE_RIVAZ_STERN(Radoz& r);
+// Output data of the document worked out: a sun or star document on its own output screen
+// (results::AUSGABE_RIVAZ_STERN, "no fix" for one stored without a fix); a preparation
+// (results::AUSGABE_TWILPLAN) or a compass document (results::AUSGABE_ZEZUZEZ) over its summary,
+// which their screens complete.
+void show_output(Radoz& r);
 
 // The protocol of a sun or star document, as the sun-sight program prints it: the voyage values,
 // the sights, the azimuths and intercepts, the fix.
 void print_sights(Radoz& r);
 
-// AUSGABE_ZEZUZEZ: a compass document: its object, the star's name for a star, the time of the
-// bearing, and the compass check's result window (results::KP_AUSGABE_FENSTER) with the stored
-// readings and errors, the stored true course among them. Nothing is worked out again.
-void AUSGABE_ZEZUZEZ(Radoz& r);
-
-// The object's name of the compass document's screen for FALL '1'..'8' ("S u n" .. "Landmark");
-// empty for none.
-std::string object_name(char FALL);
-
 // The protocol of a compass document, as the compass check prints it.
 void print_compass(Radoz& r);
-
-// AUSGABE_TWILPLAN: a stored preparation on the program's screen: its summary, then the plan
-// (results::AUSGABE_TWILPLAN): the dead-reckoning position and the time of the observation, the
-// window, the recommended star of each sector, the Moon and the planets.
-void AUSGABE_TWILPLAN(Radoz& r);
-
-// GR_AUSGABE_TWILPLAN: the star chart of the preparation (graphics::TWIL_BILD with the
-// recommended stars alone: a document keeps no candidates), the text screen put back afterwards.
-void GR_AUSGABE_TWILPLAN(Radoz& r);
 
 // The protocol of a preparation, as the planner prints it.
 void print_twilight(Radoz& r);

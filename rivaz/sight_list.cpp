@@ -60,8 +60,6 @@ constexpr int kNothing = uikit::kListNothing;
 constexpr int kRowFirstColumn = 2;
 constexpr int kRowLastColumn = 79;
 
-bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
 void help_line(uikit::Kit& k, int x, std::string_view exit_text) {
   k.scr.GOTOXY(x, 24);
   k.scr.TEXTBACKGROUND(k.FB.BKGR7);
@@ -86,7 +84,7 @@ double read_field(uikit::Kit& k, navcore::EINGSOND& row, int SP, int LI, int fie
 double read_temperature(uikit::Kit& k, navcore::EINGSOND& row, int SP, int LI, int field, std::string_view hint,
                         double lo, double hi) {
   std::string& text = row[static_cast<std::size_t>(field - 1)];
-  if (blank(text)) {
+  if (uikit::field_blank(text)) {
     text = "10.00";
     return kDefaultTemperature;
   }
@@ -105,7 +103,7 @@ void back_on_row(uikit::Kit& k, int current) {
 // The rows from row 1 up to the first with an empty hour field.
 int counted_rows(const navcore::STELVAR& v) {
   int n = 0;
-  while (n < kRows && !blank(v.SON_EING[static_cast<std::size_t>(n)][kHour - 1])) ++n;
+  while (n < kRows && !uikit::field_blank(v.SON_EING[static_cast<std::size_t>(n)][kHour - 1])) ++n;
   return n;
 }
 
@@ -132,7 +130,7 @@ bool SON_ZEIT_KA(uikit::Kit& k, navcore::STELVAR& v, int SP, int LI, int r, int 
       row = work;
     }
     v.ST_NAMEE[c] = Str(static_cast<long long>(r), 2) + ". pos.line ";
-    if (blank(row[kHour - 1])) {
+    if (uikit::field_blank(row[kHour - 1])) {
       row = {};
       return true;
     }
@@ -234,7 +232,7 @@ bool BEOBDATEN_RIVAZ(uikit::Kit& k, navcore::STELVAR& v, int& ASL) {
     for (int r = 1; r <= count && taken; ++r) {
       taken = SON_ZEIT_KA(k, v, kSightColumnOffset, sight_row_offset(r), r, 1);
       draw_row(k, v, r, k.FB.SCHR15);
-      if (blank(v.SON_EING[static_cast<std::size_t>(r - 1)][kHour - 1])) count = r - 1;
+      if (uikit::field_blank(v.SON_EING[static_cast<std::size_t>(r - 1)][kHour - 1])) count = r - 1;
     }
     if (!taken) {
       v.F = F_on_entry;

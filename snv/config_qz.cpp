@@ -6,13 +6,13 @@
 #include "snv/context.h"
 #include "snv/read_qz.h"
 #include "snv/shell.h"
+#include "uikit/kit.h"
 
 namespace snv {
 
 namespace {
 
 constexpr int kHotColour = 12;  // light red
-constexpr int kScanF10 = 68;
 
 struct Lines {
   std::string AH_STR, FBK_STR, TAG_NACHT;
@@ -65,7 +65,7 @@ void CONFIG_QZ(Shell& sh, int SELECTNR, int TXTC, int BKGR) {
       sh.mouse.MHIDECU();
       // Extended keys are scan codes, not letters: F10 leaves, the others do nothing here.
       if (I == 2) {
-        if (static_cast<unsigned char>(C) == kScanF10) break;
+        if (static_cast<unsigned char>(C) == uikit::kScanF10) break;
         continue;
       }
       if (C == kQzEsc || C == 'D') break;

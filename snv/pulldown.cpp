@@ -3,19 +3,20 @@
 #include <algorithm>
 
 #include "snv/context.h"
+#include "uikit/kit.h"
 
 namespace snv {
 
 namespace {
 
-constexpr std::uint8_t kScanF1 = 59;
-constexpr std::uint8_t kScanUp = 72;
-constexpr std::uint8_t kScanLeft = 75;
-constexpr std::uint8_t kScanRight = 77;
-constexpr std::uint8_t kScanDown = 80;
-constexpr std::uint8_t kScanAltX = 45;
-constexpr std::uint8_t kReturn = 13;
-constexpr std::uint8_t kEsc = 27;
+using uikit::kEsc;
+using uikit::kReturn;
+using uikit::kScanAltX;
+using uikit::kScanDown;
+using uikit::kScanF1;
+using uikit::kScanLeft;
+using uikit::kScanRight;
+using uikit::kScanUp;
 
 char upcase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 

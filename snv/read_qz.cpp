@@ -5,15 +5,16 @@
 #include "navcore/pascal.h"
 #include "platform/errors.h"
 #include "snv/context.h"
+#include "uikit/kit.h"
 
 namespace snv {
 
 namespace {
 
-constexpr int kScanAltX = 45;
-constexpr int kScanLeft = 75;
-constexpr int kScanF10 = 68;
-constexpr char kBell = 7;
+using uikit::kBell;
+using uikit::kScanAltX;
+using uikit::kScanF10;
+using uikit::kScanLeft;
 constexpr char kBackspace = 8;
 
 bool number_character(char c) {

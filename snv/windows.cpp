@@ -27,6 +27,25 @@ void set_attr(Shell& sh, int x, int y, std::uint8_t attr) {
   sh.scr.put_cell(x, y, c);
 }
 
+// A frame on the border of the rectangle x1..x2, y1..y2 in the attribute, double or single
+// lines; the inside is not touched.
+void frame(Shell& sh, int x1, int y1, int x2, int y2, std::uint8_t attr, bool double_lines) {
+  const std::uint8_t hline = double_lines ? kDoubleH : kSingleH;
+  const std::uint8_t vline = double_lines ? kDoubleV : kSingleV;
+  for (int x = x1 + 1; x < x2; ++x) {
+    put(sh, x, y1, hline, attr);
+    put(sh, x, y2, hline, attr);
+  }
+  for (int y = y1 + 1; y < y2; ++y) {
+    put(sh, x1, y, vline, attr);
+    put(sh, x2, y, vline, attr);
+  }
+  put(sh, x1, y1, double_lines ? kDoubleUL : kSingleUL, attr);
+  put(sh, x2, y1, double_lines ? kDoubleUR : kSingleUR, attr);
+  put(sh, x1, y2, double_lines ? kDoubleLL : kSingleLL, attr);
+  put(sh, x2, y2, double_lines ? kDoubleLR : kSingleLR, attr);
+}
+
 // The inside of a window: its first cell and size.
 struct Inside {
   int x = 1, y = 1, w = 0, h = 0;
@@ -92,19 +111,7 @@ void W_RESTORE(Shell& sh, Window& w) {
 
 void W_FRAME(Shell& sh, Window& w, std::string_view TITLE) {
   const std::uint8_t a = sh.scr.TEXTATTR();
-  const int x2 = w.X1 + w.XL - 1, y2 = w.Y1 + w.YL - 1;
-  for (int x = w.X1 + 1; x < x2; ++x) {
-    put(sh, x, w.Y1, kDoubleH, a);
-    put(sh, x, y2, kDoubleH, a);
-  }
-  for (int y = w.Y1 + 1; y < y2; ++y) {
-    put(sh, w.X1, y, kDoubleV, a);
-    put(sh, x2, y, kDoubleV, a);
-  }
-  put(sh, w.X1, w.Y1, kDoubleUL, a);
-  put(sh, x2, w.Y1, kDoubleUR, a);
-  put(sh, w.X1, y2, kDoubleLL, a);
-  put(sh, x2, y2, kDoubleLR, a);
+  frame(sh, w.X1, w.Y1, w.X1 + w.XL - 1, w.Y1 + w.YL - 1, a, true);
   if (TITLE.empty()) return;
   const std::string_view title = TITLE.substr(0, static_cast<std::size_t>(std::max(w.XL - 2, 0)));
   const int at = (w.XL - static_cast<int>(title.size())) / 2 + 1;
@@ -213,22 +220,7 @@ void CURSOR_WEG(Shell& sh) { sh.scr.HIDDENCURSOR(); }
 
 void ZEICHNE_RAHMEN(Shell& sh, int X, int Y, int W, int H, int BK, int FR, bool DOPPELT, bool SCHATTEN) {
   sh.mouse.MHIDECU();
-  const std::uint8_t a = attr_of(FR, BK);
-  const std::uint8_t hline = DOPPELT ? kDoubleH : kSingleH;
-  const std::uint8_t vline = DOPPELT ? kDoubleV : kSingleV;
-  const int x2 = X + W + 1, y2 = Y + H + 1;
-  for (int x = X + 1; x < x2; ++x) {
-    put(sh, x, Y, hline, a);
-    put(sh, x, y2, hline, a);
-  }
-  for (int y = Y + 1; y < y2; ++y) {
-    put(sh, X, y, vline, a);
-    put(sh, x2, y, vline, a);
-  }
-  put(sh, X, Y, DOPPELT ? kDoubleUL : kSingleUL, a);
-  put(sh, x2, Y, DOPPELT ? kDoubleUR : kSingleUR, a);
-  put(sh, X, y2, DOPPELT ? kDoubleLL : kSingleLL, a);
-  put(sh, x2, y2, DOPPELT ? kDoubleLR : kSingleLR, a);
+  frame(sh, X, Y, X + W + 1, Y + H + 1, attr_of(FR, BK), DOPPELT);
   if (SCHATTEN) {
     for (int x = X + 1; x <= X + W + 2; ++x) set_attr(sh, x, Y + H + 2, 0x07);
     for (int y = Y + 1; y <= Y + H + 2; ++y) set_attr(sh, X + W + 2, y, 0x07);
@@ -241,18 +233,7 @@ void FENSTERRAHMEN(Shell& sh, int XF1, int YF1, int XF2, int YF2, int TBG, int T
   for (int y = YF1; y <= YF2; ++y) {
     for (int x = XF1; x <= XF2; ++x) put(sh, x, y, ' ', a);
   }
-  for (int x = XF1 + 1; x < XF2; ++x) {
-    put(sh, x, YF1, kDoubleH, a);
-    put(sh, x, YF2, kDoubleH, a);
-  }
-  for (int y = YF1 + 1; y < YF2; ++y) {
-    put(sh, XF1, y, kDoubleV, a);
-    put(sh, XF2, y, kDoubleV, a);
-  }
-  put(sh, XF1, YF1, kDoubleUL, a);
-  put(sh, XF2, YF1, kDoubleUR, a);
-  put(sh, XF1, YF2, kDoubleLL, a);
-  put(sh, XF2, YF2, kDoubleLR, a);
+  frame(sh, XF1, YF1, XF2, YF2, a, true);
   sh.scr.GOTOXY(XF1 + 1, YF1 + 1);
 }
 

@@ -40,8 +40,6 @@ const std::array<uikit::MaskField, 2> TWIL_MSK{{
     {5, 0, "", 2, " : "},
 }};
 
-bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
 // The voyage mask with labels and fields in the main text colour.
 void redraw_voyage_mask(Twilplan& r) {
   uikit::SCHREIBRECORD(r.kit, r.v.STELO_EING, uikit::EINGMSKD, 15, 0, 0, r.v.FB.SCHR15, r.v.FB.SCHR15);
@@ -176,7 +174,7 @@ void time_command(Twilplan& r) {
     uikit::LIESRECORD(k, typed, TWIL_MSK, 2, 47, 14, v.FB.SCHR15, v.FB.BKGR1, CH);
     uikit::LEERLINIE(k, 4, 20, 74);
   }
-  if (!blank(typed[0])) {
+  if (!uikit::field_blank(typed[0])) {
     const double hours = uikit::READ_REAL(k, 47, 14, 2, typed[0], "hour's in (0..24)", 0, 24);
     const double minutes = uikit::READ_REAL(k, 52, 14, 2, typed[1], "minute's in (0..59)", 0, 59);
     const double t = navcore::ZEITDEZ(hours, minutes, 0);

@@ -55,6 +55,9 @@ void SETCURSOR(Kit& k, int SPALTE, int ZEILE, int CPOS);
 void COPYRECTEMP(int i, MaskRecord USREC, std::string& text, Mask USMASK);
 void COPYTEMPREC(int i, MaskRecord USREC, const std::string& text, Mask USMASK);
 
+// True when a field's text holds nothing but blanks (or nothing): a field left empty.
+inline bool field_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
 // Draws the first RECEINTRZAHL fields of the mask, moved by SP columns and LI rows: label and
 // trailing text in TXTC, the field text padded with "_" to its length in TXTCE.
 void SCHREIBRECORD(Kit& k, MaskRecord USREC, Mask USMASK, int RECEINTRZAHL, int SP, int LI, int TXTC, int TXTCE);

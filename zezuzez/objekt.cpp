@@ -29,13 +29,7 @@ constexpr int kLastRow = 19;
 constexpr int kListColumn = 10;
 constexpr int kListLastColumn = 74;  // the pointer's box, the list's rows
 
-// The keys of the list count by their character alone, as the classic dialogue takes them: the
-// scan codes of Down (80), Up (72) and F10 (68) are the letters P, H and D.
-constexpr char kDown = 'P';
-constexpr char kUp = 'H';
-constexpr char kMenuKey = 'D';
-
-bool cancelled(char FALL) { return FALL == uikit::kEsc || FALL == kMenuKey; }
+bool cancelled(char FALL) { return FALL == uikit::kEsc || uikit::code_of(FALL) == uikit::kListMenuKey; }
 
 char digit_of_row(int row) { return static_cast<char>('0' + (row - kFirstRow + 1)); }
 
@@ -68,13 +62,13 @@ char choose(uikit::Kit& k) {
     const uikit::ListEvent e = uikit::list_event(k, kListColumn, kListLastColumn, kFirstRow, 8, row - kFirstRow + 1);
     int new_row = e.row != 0 ? kFirstRow + e.row - 1 : row;
     const int C = e.key;
-    if (C == kDown) {
+    if (C == uikit::kListDown) {
       if (new_row < kLastRow) ++new_row;
-    } else if (C == kUp) {
+    } else if (C == uikit::kListUp) {
       if (new_row > kFirstRow) --new_row;
     } else if (C == uikit::kReturn) {
       FALL = digit_of_row(new_row);
-    } else if (C == kMenuKey || C == uikit::kEsc) {
+    } else if (C == uikit::kListMenuKey || C == uikit::kEsc) {
       return static_cast<char>(C);
     } else if (C >= '1' && C <= '8') {
       FALL = static_cast<char>(C);

@@ -35,6 +35,7 @@
 #include "print/steldruk.h"
 #include "print/twilight.h"
 #include "results/compass.h"
+#include "results/documents.h"
 #include "results/sun.h"
 #include "results/twilight.h"
 #include "rivaz/computation.h"
@@ -124,13 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       return;
     }
     int driver = platform::DETECT, mode = 0;
+    results::SUCHANZEIGE(kit, shown);
     if (sights) {
-      results::AUSGABE(kit, shown, shown.ASL, shown.STLEX);
-      if (feld::fix_column(shown.ASL, feld::FixOf::kDocument) == feld::kTwoLineFixColumn) {
-        results::write_two_line_fix(kit, shown);
-      } else {
-        results::write_least_squares_fix(kit, shown, shown.ASL, shown.STLEX);
-      }
+      results::AUSGABE_RIVAZ_STERN(kit, shown, navcore::sight_document_has_fix(record));
       m.graphics().INITGRAPH(driver, mode, "");
       double sum = 0;
       graphics::draw_position_line_plot(m.graphics(), colours, shown.F, shown.RWK, shown.ASL, shown.STLEX, shown.ELIPZ,
@@ -141,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           print::DR_AUSGABE_AZ_DH_TEXT(shown, letter, shown.STLEX).size() + print::DR_BER_ORT_TEXT(shown).size();
       (void)n;
     } else if (letter == 'K') {
-      results::KP_AUSGABE_FENSTER(kit, shown);
+      results::AUSGABE_ZEZUZEZ(kit, shown);
       volatile std::size_t n =
           print::DR_EINGABEWERTE_TEXT(shown, letter).size() + print::DR_EIN_AUSGABE_KP_TEXT(shown).size();
       (void)n;

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "test_picture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -91,19 +91,16 @@ TEST_F(HardCopy, EveryBandIsOneCommandWithItsLineEnd) {
 TEST_F(HardCopy, GraphicDisplaySendsTheScreenToThePrinterPort) {
   g.SETCOLOR(9);
   g.LINE(0, 0, 639, 479);
-  const auto dir = std::filesystem::temp_directory_path() / "gr_p7pl_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const auto file = dir / "lpt.prn";
+  const test_support::TempDir dir;
+  const std::string file = dir.file("lpt.prn");
   {
-    platform::PrinterPort lpt(file.string());
+    platform::PrinterPort lpt(file);
     print::GRAPHICDISPLAY(g, lpt);
     lpt.close();
   }
   std::ifstream in(file, std::ios::binary);
   const std::string sent((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(sent, print::GRAPHICDISPLAY_TEXT(g.pixels()));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "navcore/colours.h"
 #include "navcore/star_choice.h"
 
@@ -117,19 +119,29 @@ TEST(StarChart, MarksOfThePlanStarsBodiesAndWhatIsLeftOut) {
   EXPECT_GT(stored.around(venus.x, venus.y, 11, 7), 0);
 }
 
-// A stored preparation is drawn as stored, its values unchecked: a star or body whose ehs is one
-// no sky has (a damaged document) lies far off the chart and draws nothing there,
-// instead of ending the program with a run-time error.
-TEST(StarChart, AWildAltitudeIsDrawnOffTheChart) {
-  navcore::STELVAR v;
-  navcore::RESET_STERN(v);
-  v.F[feld::kStarEhs][0] = 1e30;
-  v.F[feld::kStarEhs][3] = -1e30, v.F[feld::kStarAzimuth][3] = 1e30;  // below the horizon: not drawn
-  v.F[feld::kBodyEhs][feld::kMars] = 1e35, v.F[feld::kBodyAzimuth][feld::kMars] = 10;
-  Chart wild, empty;
-  ASSERT_NO_THROW(graphics::draw_star_chart(wild.g, wild.fb, 0, v, graphics::ChartStars::kRecommendedOnly));
-  graphics::STERNKREISBILD(empty.g, empty.fb, 0);
-  for (int color : {2, 5, 7}) EXPECT_EQ(wild.count(color), empty.count(color)) << color;
+// Found by fuzzing a stored preparation: a body's ehs or azimuth (or a star's, or the course)
+// far out of range put its mark past the range of a long long, which ended the program; a value
+// short of that wrapped the int of the place. Such marks now lie off the screen, and the rest of
+// the chart is drawn as it was.
+TEST(StarChart, WildValuesOfAStoredPreparationDrawOffTheScreen) {
+  for (const double wild : {3.0e9, 1.0e30, std::nan("")}) {
+    SCOPED_TRACE(wild);
+    navcore::STELVAR v;
+    navcore::RESET_STERN(v);
+    v.F[feld::kStarEhs][0] = 1.0e30, v.F[feld::kStarAzimuth][0] = 45;
+    v.F[feld::kStarEhs][1] = 30, v.F[feld::kStarAzimuth][1] = wild;
+    v.F[feld::kBodyEhs][feld::kMars] = 1.0e25, v.F[feld::kBodyAzimuth][feld::kMars] = 90;
+    v.F[feld::kBodyEhs][feld::kVenus] = 20, v.F[feld::kBodyAzimuth][feld::kVenus] = wild;
+    v.F[feld::kBodyEhs][feld::kMoon] = 20, v.F[feld::kBodyAzimuth][feld::kMoon] = 280;
+    Chart c;
+    graphics::draw_star_chart(c.g, c.fb, wild, v, graphics::ChartStars::kRecommendedOnly);
+    EXPECT_GT(c.count(c.fb.GRRAHM), 0) << "the frame is drawn";
+    EXPECT_GT(c.count(c.fb.HRICH), 0) << "the circles are drawn";
+    const auto moon = graphics::chart_point(280, 20);
+    EXPECT_GT(c.around(moon.x, moon.y, 11, c.fb.PL), 0) << "the Moon is drawn";
+    const auto far = graphics::chart_point(90, 1.0e25);
+    EXPECT_TRUE(far.x > 100000 || far.x < -100000 || far.y > 100000 || far.y < -100000);
+  }
 }
 
 TEST(StarChart, CourseArrowPointsAlongTheCourse) {

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -43,9 +44,8 @@ TEST(Steldruk, DrOkAsksTheSecondPortWhenTheFirstAnswersNothing) {
   std::string text;
   EXPECT_FALSE(print::DR_OK(none, text));
   EXPECT_EQ(text, "Time out");
-  auto dir = std::filesystem::temp_directory_path() / "steldruk_test";
-  std::filesystem::create_directories(dir);
-  platform::PrinterPort file((dir / "p.prn").string());
+  const test_support::TempDir dir;
+  platform::PrinterPort file(dir.file("p.prn"));
   EXPECT_TRUE(print::DR_OK(file, text));
   EXPECT_EQ(text, "Printer ok !");
 }
@@ -141,10 +141,8 @@ TEST(Steldruk, InputValuesOfOtherProgramsHaveNoTemperatures) {
 }
 
 TEST(Steldruk, WritersSendTheTextToThePort) {
-  auto dir = std::filesystem::temp_directory_path() / "steldruk_writer_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  auto path = (dir / "out.prn").string();
+  const test_support::TempDir dir;
+  const std::string path = dir.file("out.prn");
   {
     platform::PrinterPort lpt(path);
     print::DR_LINIE(lpt, '*');

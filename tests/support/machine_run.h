@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -23,14 +24,17 @@ namespace test_support {
 
 class MachineRun : public ::testing::Test {
  protected:
-  // The working directory is <tmp>/<prefix><suite>_<test>.
+  // The working directory is <tmp>/<prefix><suite>_<test>-XXXXXX, a new one for each run, so that
+  // two runs of the tests at once (two checkouts, a clone's check) never share their files.
   explicit MachineRun(std::string prefix) : prefix_(std::move(prefix)) {}
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() / (prefix_ + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (prefix_ + info->test_suite_name() + "_" + info->name() + "-XXXXXX"))
+            .string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+    dir_ = pattern;
     std::filesystem::current_path(dir_);
   }
   // A fixture that builds modules over the machine lets them go before it calls this.

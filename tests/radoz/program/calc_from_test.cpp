@@ -12,6 +12,17 @@ namespace {
 
 using rivaztest::Row;
 
+// The output screen `output` shows the run whose result screen (of the sun-sight program) is
+// `result`: the dead reckoning and the fix are the same (the runs' sights are all at the same
+// times).
+void expect_output_of(const radoztest::Dump& output, const radoztest::Dump& result) {
+  EXPECT_EQ(output.cells(10, 8, 16), result.cells(12, 6, 16));  // the dead reckoning
+  EXPECT_EQ(output.cells(10, 9, 16), result.cells(12, 7, 16));
+  EXPECT_EQ(output.cells(35, 5, 16), result.cells(42, 6, 16));  // the fix
+  EXPECT_EQ(output.cells(35, 6, 16), result.cells(42, 7, 16));
+  EXPECT_EQ(output.cells(6, 21, 25), "Output data of a document");
+}
+
 class CalcFrom : public radoztest::RadozProgram {
  protected:
   // Three runs of the sun-sight program, each on a voyage of its own; their result screens are
@@ -73,12 +84,12 @@ TEST_F(CalcFrom, TheListShowsTheEightDocumentsAndTheOneChosenIsShown) {
   EXPECT_EQ(shown[1].attr(10, 16) & 0x0F, navcore::kDayColours.SCHR14);
   EXPECT_EQ(shown[1].attr(10, 14) & 0x0F, navcore::kDayColours.SCHR7);
 
-  // The second run's summary, then its results as the sun-sight program showed them.
+  // The second run's summary, then its output.
   EXPECT_EQ(shown[2].cells(70, 2, 6), "No.: 3");
   EXPECT_EQ(shown[2].cells(5, 6, 24), "UT1 .. :     6 h 45 :  0");
   EXPECT_EQ(shown[2].cells(5, 10, 25), "Lon... :   5 °  30.00 ` W");
   EXPECT_EQ(shown[2].cells(9, 24, 66), std::string(66, ' '));
-  for (int y = 3; y <= 25; ++y) EXPECT_EQ(shown[3].row(y), results[1].row(y)) << y;
+  expect_output_of(shown[3], results[1]);
 }
 
 TEST_F(CalcFrom, ThePointerMovesTheLineAndAClickTakesIt) {
@@ -92,7 +103,7 @@ TEST_F(CalcFrom, ThePointerMovesTheLineAndAClickTakesIt) {
   EXPECT_EQ(shown[0].attr(10, 14) & 0x0F, navcore::kDayColours.SCHR7);
   EXPECT_EQ(shown[1].screen(), shown[0].screen()) << "the list is still open";
   EXPECT_EQ(shown[2].cells(70, 2, 6), "No.: 4");
-  for (int y = 3; y <= 25; ++y) EXPECT_EQ(shown[3].row(y), results[2].row(y)) << y;
+  expect_output_of(shown[3], results[2]);
 }
 
 TEST_F(CalcFrom, EscOrTheSameDocumentLeavesTheDocumentInTheBuffer) {
@@ -109,7 +120,7 @@ TEST_F(CalcFrom, EscOrTheSameDocumentLeavesTheDocumentInTheBuffer) {
     for (int y = 3; y <= 25; ++y) EXPECT_EQ(shown[static_cast<std::size_t>(i)].row(y), shown[0].row(y)) << y;
     EXPECT_EQ(shown[static_cast<std::size_t>(i)].cells(70, 2, 6), "No.: 4");
   }
-  for (int y = 3; y <= 25; ++y) EXPECT_EQ(shown[3].row(y), results[2].row(y)) << y;
+  expect_output_of(shown[3], results[2]);
 }
 
 }  // namespace

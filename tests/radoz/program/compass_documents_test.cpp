@@ -1,8 +1,9 @@
 // Compass documents the compass check stores, one of each kind of object (the sun, a star, the
 // Moon, the four planets, a landmark), shown by the documents program: the object, the star's
-// name and the bearing's time from the stored cells, the compass check's own result window with
-// the stored true course (the worked column adds up), no graphic, and the reprint equal to the
-// compass check's own print-out byte for byte.
+// name and the bearing's time from the stored cells, the two columns of the compass calculation
+// with the values of the compass check's own result window and the stored true course (the
+// worked column adds up), no graphic, and the reprint equal to the compass check's own print-out
+// byte for byte.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -12,12 +13,14 @@
 
 #include "tests/radoz/program/radoz_program.h"
 #include "tests/support/erfa_oracle.h"
+#include "tests/support/screen_dump.h"
 
 namespace {
 
 using zztest::Voyage;
 namespace off = test_support::offset;
 using test_support::real_cell;
+using test_support::Row;
 
 struct Case {
   const char* what;
@@ -82,16 +85,34 @@ TEST_P(CompassDocuments, ShownAndPrintedAsTheCompassCheckDid) {
   EXPECT_EQ(shown[0].cells(5, 6, 24), "UT1 .. :    " + hms(f.real(1, off::RECZEIT)));
 
   const auto& output = shown[1];
-  EXPECT_EQ(output.cells(5, 5, 13 + static_cast<int>(std::string(c.screen_name).size())),
-            std::string("Bear.object: ") + c.screen_name);
-  EXPECT_EQ(output.cells(5, 6, 13 + static_cast<int>(std::string(c.star).size())),
-            c.star[0] != 0 ? std::string("Star ..... : ") + c.star : std::string(13, ' '));
-  EXPECT_EQ(output.cells(5, 7, 25), "Bear. time : " + hms(f.real(1, real_cell(off::RECZAHLE, 0, 4))));
-  // The compass check's result window as it showed it, the stored values.
-  for (int y = 9; y <= 21; ++y) EXPECT_EQ(output.row(y), dumps[0].row(y)) << "row " << y;
+  EXPECT_EQ(output.row(16), Row().at(5, std::string("Bear.object: ") + c.screen_name).str());
+  EXPECT_EQ(output.row(17), c.star[0] != 0 ? Row().at(5, std::string("Star ..... : ") + c.star).str() : Row().str());
+  EXPECT_EQ(output.row(18), Row().at(5, "Bear. time : " + hms(f.real(1, real_cell(off::RECZAHLE, 0, 4)))).str());
+  // The two columns of the compass calculation, each value the one of the compass check's own
+  // result window (dumps[0]: the values at columns 25 and 59 of its rows 10..19).
+  struct Line {
+    int x, row;
+    std::string label;
+    int window_row, window_x;
+  };
+  const std::string zn = c.FALL == '8' ? "  TB   : " : "  Zn   : ";
+  const Line lines[] = {{35, 5, zn, 10, 25},           {35, 6, "- GB   : ", 11, 25},  {35, 8, "  GE   : ", 13, 25},
+                        {35, 9, "- SEC  : ", 14, 25},  {35, 11, "  AEA  : ", 16, 25}, {58, 5, "  GC   : ", 10, 59},
+                        {58, 6, "+ GE   : ", 11, 59},  {58, 8, "  TCrs : ", 13, 59},  {58, 9, "- CC   : ", 14, 59},
+                        {58, 11, "  CE   : ", 16, 59}, {58, 12, "- Var  : ", 17, 59}, {58, 14, "  Dev  : ", 19, 59}};
+  for (const Line& l : lines) {
+    SCOPED_TRACE(l.label);
+    EXPECT_EQ(output.cells(l.x, l.row, 18), " " + l.label + dumps[0].cells(l.window_x, l.window_row, 8));
+  }
+  for (int row : {7, 10}) EXPECT_EQ(output.cells(35, row, 17), std::string(17, '-')) << row;
+  EXPECT_EQ(output.cells(35, 12, 17), std::string(17, '='));
+  for (int row : {7, 10, 13}) EXPECT_EQ(output.cells(58, row, 17), std::string(17, '-')) << row;
+  EXPECT_EQ(output.cells(58, 15, 17), std::string(17, '='));
+  // TCrs is the stored true course (GC + GE), not the voyage's course.
   char tcrs[32];
-  std::snprintf(tcrs, sizeof tcrs, " TCrs  : %6.2f °", f.real(1, real_cell(off::RECZAHLA, 0, 3)));
-  EXPECT_EQ(output.cells(50, 13, 17), tcrs);
+  std::snprintf(tcrs, sizeof tcrs, "%6.2f °", f.real(1, real_cell(off::RECZAHLA, 0, 3)));
+  EXPECT_EQ(output.cells(68, 8, 8), tcrs);
+  EXPECT_NE(f.real(1, real_cell(off::RECZAHLA, 0, 3)), f.real(1, off::RECKURS));
   EXPECT_EQ(output.cells(70, 2, 6), "No.: 2");
 
   EXPECT_NE(shown[2].screen().find("> Graphic output is not possible ! <"), std::string::npos);

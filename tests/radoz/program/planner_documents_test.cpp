@@ -1,8 +1,8 @@
 // Preparation documents the twilight planner stores, of the morning and of the evening, with the
 // Moon and the planets worked out: the plan on the documents program's screen against the stored
 // cells, the star chart against the planner's own (the same pixels but for the candidate stars,
-// which a document does not keep), and the reprint against the planner's own print-out, byte for
-// byte.
+// which a document does not keep, and the buttons, whose texts stand without their box), and the
+// reprint against the planner's own print-out, byte for byte.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,18 +83,35 @@ TEST_P(PlannerDocuments, ShownChartedAndPrintedAsThePlannerDid) {
   }
 
   // The chart: the planner's own where it does not show a candidate; the candidates are all that
-  // differs, and the recommended stars and the bodies are there.
+  // differs, and the recommended stars and the bodies are there. The buttons are their texts
+  // alone: where the planner's panel has its bar (colour 8) and frame (colour 4) the documents
+  // program's chart has the screen's background, the texts are the same.
   ASSERT_TRUE(shown[1].graphics());
   const platform::PngImage mine = platform::read_png(shown[1].png);
   const platform::PngImage theirs = platform::read_png(dumps[0].png);
   ASSERT_EQ(mine.pixels.size(), theirs.pixels.size());
   const navcore::FBTYP& FB = navcore::kDayColours;
-  int differ = 0, candidate_pixels = 0;
+  int differ = 0, candidate_pixels = 0, panel = 0, button_texts = 0;
+  const auto background = mine.pixels[430 * 640 + 600];  // beside the panel
   for (std::size_t i = 0; i < mine.pixels.size(); ++i) {
+    const int x = static_cast<int>(i % 640), y = static_cast<int>(i / 640);
+    if (x >= 490 && x <= 620 && y >= 445 && y <= 470) {
+      SCOPED_TRACE(testing::Message() << "panel pixel " << x << "," << y);
+      if (theirs.pixels[i] == 8 || theirs.pixels[i] == 4) {
+        ++panel;
+        EXPECT_EQ(mine.pixels[i], background);
+      } else {
+        button_texts += mine.pixels[i] != background;
+        EXPECT_EQ(mine.pixels[i], theirs.pixels[i]);
+      }
+      continue;
+    }
     if (mine.pixels[i] == theirs.pixels[i]) continue;
     ++differ;
     candidate_pixels += theirs.pixels[i] == FB.ST && mine.pixels[i] != FB.ST;
   }
+  EXPECT_GT(panel, 2000) << "the planner's panel has its box";
+  EXPECT_GT(button_texts, 20) << "the texts \"Print\" and \"Quit\"";
   EXPECT_GT(differ, 0) << "the planner's chart shows candidates";
   EXPECT_EQ(differ, candidate_pixels) << "only the candidates' marks differ";
   int stars = 0, bodies_pixels = 0;

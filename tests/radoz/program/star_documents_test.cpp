@@ -1,6 +1,6 @@
 // Star-sight documents of the star-sight program (outside the suite), written here cell by cell
 // as that program stores them in STARSDAT.DAT: three stars with their least-squares fix and error
-// ellipse. Shown on the result screen with the stars' line names, plotted, and printed with the
+// ellipse. Shown on the output screen with the stars' line names, plotted, and printed with the
 // star texts of the sight protocol.
 #include <gtest/gtest.h>
 
@@ -89,17 +89,18 @@ TEST_F(StarDocuments, ShownWithTheirStarsPlottedAndPrinted) {
   EXPECT_EQ(summary.cells(32, 9, 47), "3.       Regulus  18 h 45 :  0   60 °   5.25 ` ");
   EXPECT_EQ(summary.cells(5, 17, 22), "Water  :      14.50 °C");
 
-  // The result screen with the stars' line names and the stored fix.
+  // The output screen with the stars' line names and the stored fix (the whole screen is the
+  // golden one of output_screens_test).
   const auto& d = shown[1];
-  EXPECT_EQ(d.cells(6, 6, 22), "Lat.:  36 °  12.00 ` N");
-  EXPECT_EQ(d.cells(6, 7, 22), "Lon.:  12 °  33.00 ` W");
-  EXPECT_EQ(d.cells(42, 6, 35), " 36 °  15.00 ` N Fix adj.: 215.50 °");
-  EXPECT_EQ(d.cells(42, 7, 36), " 12 °  36.00 ` W             3.60 NM");
-  EXPECT_EQ(d.cells(37, 8, 28), "Circle error radius: 1.25 NM");
-  EXPECT_EQ(d.row(13), Row().at(6, "1.         SIRIUS    150 °   0.00 `    0 °   3.00 `").str());
-  EXPECT_EQ(d.row(14), Row().at(6, "2.        CAPELLA     30 °   0.00 `  - 0 °   1.20 `").str());
-  EXPECT_EQ(d.row(15), Row().at(6, "3.        REGULUS    270 °   0.00 `    0 °   0.60 `").str());
-  EXPECT_EQ(d.cells(6, 21, 53), "axis a:  1.50 NM   axis b:  0.90 NM   gamma : 40.00 °");
+  EXPECT_EQ(d.row(5),
+            Row().at(5, "UT1 : 18 h 45 :  0").at(30, "Lat:  36 °  15.00 ` N").at(54, "FA : 215.50 ° / 3.60 NM").str());
+  EXPECT_EQ(d.row(6), Row().at(30, "Lon:  12 °  36.00 ` W").at(54, "Error radius: 1.25 NM").str());
+  EXPECT_EQ(d.row(8),
+            Row().at(5, "Lat:  36 °  12.00 ` N").at(30, "Ellips error : axis  a:  1.50 NM  b:  0.90 NM").str());
+  EXPECT_EQ(d.row(9), Row().at(5, "Lon:  12 °  33.00 ` W").at(30, "Angle betw. meridian & great axis : 40.00 °").str());
+  EXPECT_EQ(d.row(13), Row().at(5, "1.        SIRIUS  150 °   0.00 `    0 °   3.00 `").str());
+  EXPECT_EQ(d.row(14), Row().at(5, "2.       CAPELLA   30 °   0.00 `  - 0 °   1.20 `").str());
+  EXPECT_EQ(d.row(15), Row().at(5, "3.       REGULUS  270 °   0.00 `    0 °   0.60 `").str());
 
   // The plot: the fix cross where the stored fix lies at the plot's scale, the lines through
   // their foot points, the error ellipse and circle.

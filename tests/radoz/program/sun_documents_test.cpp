@@ -1,8 +1,9 @@
 // Sun documents the sun-sight program stores (two sights with the analytic fix, three with the
 // least-squares fix and its error ellipse, five of which one was erased), shown by the documents
-// program: the summary against the stored cells, the output screen against the sun-sight
-// program's own result screen and the stored cells, the plot against the program's own plot
-// (the same pixels), the reprint against the program's own print-out (the same bytes).
+// program: the summary and the output screen against the stored cells (the fix, the
+// dead-reckoning position and the time of the last sight from their columns), the plot against
+// the program's own plot (the same pixels), the reprint against the program's own print-out (the
+// same bytes).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,6 +24,7 @@ using rivaztest::angle;
 using rivaztest::DataFile;
 using rivaztest::fixed;
 using rivaztest::real_cell;
+using rivaztest::Row;
 
 std::string lat_letter(double x) { return x < 0 ? "S" : "N"; }
 std::string lon_letter(double x) { return x < 0 ? "W" : "E"; }
@@ -98,39 +100,58 @@ TEST_P(SunDocuments, ShownPlottedAndPrintedAsTheProgramDid) {
   }
   EXPECT_EQ(summary.cells(32, 8 + asl, 17), std::string(17, ' '));
 
-  // The output: the sun-sight program's result screen as it stood when the run was stored (the
-  // menu bar over row 2 differs, and the erased lines are named under the table).
+  // The output: the document's own screen, every value from the stored cells, in their places.
   const radoztest::Dump& output = shown[1];
-  const radoztest::Dump& original = dumps[0];
-  const int note_row = 14 + asl - c.erased;
-  for (int y = 3; y <= 25; ++y) {
-    SCOPED_TRACE(y);
-    if (y == note_row && c.erased > 0) {
-      EXPECT_EQ(output.cells(6, y, 32), "One position line removed  !!!! ");
-    } else {
-      EXPECT_EQ(output.row(y), original.row(y));
-    }
+  auto cell = [&](int block, int i, int col) { return f.real(doc, real_cell(block, i, col)); };
+  const double fix_lat = cell(off::RECZAHLA, 2, 2), fix_lon = cell(off::RECZAHLA, 2, 3);
+  const double dr_lat = cell(off::RECZAHLA, 2, 0), dr_lon = cell(off::RECZAHLA, 2, 1);
+  EXPECT_EQ(output.row(4), Row().at(30, "Fix position").str());
+  EXPECT_EQ(output.row(5), Row()
+                               .at(5, "UT1 : ")
+                               .at(11, hms(cell(off::RECZAHLA, 2, 5)))
+                               .at(30, "Lat: " + angle(fix_lat, lat_letter(fix_lat)))
+                               .at(54, "FA : " + fixed(cell(off::RECZAHLA, 3, 0), 5, 2) + " ° / " +
+                                           fixed(cell(off::RECZAHLA, 3, 1), 4, 2) + " NM")
+                               .str());
+  Row lon_row = Row().at(30, "Lon: " + angle(fix_lon, lon_letter(fix_lon)));
+  Row dr_lat_row = Row().at(5, "Lat: " + angle(dr_lat, lat_letter(dr_lat)));
+  Row dr_lon_row = Row().at(5, "Lon: " + angle(dr_lon, lon_letter(dr_lon)));
+  if (asl >= 2) {
+    // The error radius, and the ellipse the least-squares fix gave.
+    ASSERT_GT(cell(off::RECZAHLE, 4, 0), 0);
+    lon_row.at(54, "Error radius:" + fixed(cell(off::RECZAHLA, 2, 4), 5, 2) + " NM");
+    dr_lat_row.at(30, "Ellips error : axis  a: " + fixed(cell(off::RECZAHLE, 4, 0), 5, 2) +
+                          " NM  b: " + fixed(cell(off::RECZAHLE, 4, 1), 5, 2) + " NM");
+    dr_lon_row.at(30, "Angle betw. meridian & great axis : " + fixed(cell(off::RECZAHLE, 4, 2), 5, 2) + " °");
   }
-  if (c.erased == 0) {
-    EXPECT_EQ(output.cells(6, note_row, 30), std::string(30, ' '));
+  EXPECT_EQ(output.row(6), lon_row.str());
+  EXPECT_EQ(output.row(7), Row().at(5, "Dead reckoning position").str());
+  EXPECT_EQ(output.row(8), dr_lat_row.str());
+  EXPECT_EQ(output.row(9), dr_lon_row.str());
+  Row headings = Row().at(23, " Azimuth").at(39, "Altitude intercept");
+  if (asl > 3) headings.at(58, "   Error to");
+  EXPECT_EQ(output.row(11), headings.str());
+  EXPECT_EQ(output.row(12), asl > 3 ? Row().at(58, "   position").str() : Row().str());
+  const int lines = asl - c.erased + 1;
+  for (int line = 0; line < lines; ++line) {
+    SCOPED_TRACE(line);
+    const double a = cell(off::RECZAHLA, 1, line);
+    Row row = Row()
+                  .at(5, std::to_string(line + 1) + ". position line ")
+                  .at(23, angle(cell(off::RECZAHLA, 0, line), ""))
+                  .at(39, angle(a, ""));
+    if (a < 0) row.at(39, "-");
+    if (asl > 3) row.at(57, fixed(cell(off::RECZAHLA, 4, line) * 60, 9, 2) + " NM");
+    EXPECT_EQ(output.row(13 + line), row.str());
+  }
+  for (int y = 13 + lines; y <= 22; ++y) {
+    SCOPED_TRACE(y);
+    Row row;
+    if (y == 14 + asl && c.erased > 0) row.at(5, "One position line removed  !!!! ");
+    if (y == 21) row.at(6, "Output data of a document");
+    EXPECT_EQ(output.row(y), row.str());
   }
   EXPECT_EQ(output.cells(70, 2, 6), "No.: 2");
-  // And the stored fix itself (column 3 for two sights, 0 for more).
-  const int k = asl <= 1 ? 3 : 0;
-  const double fix_lat = f.real(doc, real_cell(off::RECZAHLA, 2, 2));
-  const double fix_lon = f.real(doc, real_cell(off::RECZAHLA, 2, 3));
-  EXPECT_EQ(output.cells(42, 6, 35), angle(fix_lat, lat_letter(fix_lat)) + " Fix adj.: " +
-                                         fixed(f.real(doc, real_cell(off::RECZAHLA, 3, 0)), 6, 2) + " °");
-  EXPECT_EQ(output.cells(42, 7, 36), angle(fix_lon, lon_letter(fix_lon)) + std::string(11, ' ') +
-                                         fixed(f.real(doc, real_cell(off::RECZAHLA, 3, 1)), 6, 2) + " NM");
-  if (k == 0) {
-    EXPECT_EQ(output.cells(37, 8, 28),
-              "Circle error radius: " + fixed(f.real(doc, real_cell(off::RECZAHLA, 2, 4)), 4, 2) + " NM");
-  }
-  for (int line = 0; line <= asl - c.erased; ++line) {
-    SCOPED_TRACE(line);
-    EXPECT_EQ(output.cells(27, 13 + line, 16), angle(f.real(doc, real_cell(off::RECZAHLA, 0, line)), " "));
-  }
 
   // The plot: the sun-sight program's own, pixel for pixel.
   ASSERT_TRUE(output.graphics() == false);
@@ -166,10 +187,14 @@ TEST_F(NoFix, ARunWhoseLinesGaveNoFixIsShownAsNoFixAndNeitherPlottedNorPrinted) 
   r = radoz("\"O\" <Dump> \"G\" <Dump> <Esc> \"P\" <Dump> <Esc> \"Q\" \"y\"");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   ASSERT_EQ(shown.size(), 3u);
-  EXPECT_EQ(shown[0].cells(42, 6, 6), "no fix");
-  EXPECT_EQ(shown[0].cells(42, 7, 36), "(the lines of position are parallel)");
-  EXPECT_EQ(shown[0].cells(6, 13, 18), "1. position line  ");
-  EXPECT_EQ(shown[0].cells(6, 14, 18), "2. position line  ");
+  // "no fix" where the fix would stand, nothing of its direction and error; the dead reckoning
+  // and the two lines as stored.
+  EXPECT_EQ(shown[0].row(5), Row().at(5, "UT1 : ").at(11, "11 h  0 :  0").at(30, "no fix").str());
+  EXPECT_EQ(shown[0].row(6), Row().at(30, "(the lines of position are parallel)").str());
+  const double lat = f.real(1, real_cell(off::RECZAHLA, 2, 0));
+  EXPECT_EQ(shown[0].row(8), Row().at(5, "Lat: " + angle(lat, lat_letter(lat))).str());
+  EXPECT_EQ(shown[0].cells(5, 13, 18), "1. position line  ");
+  EXPECT_EQ(shown[0].cells(5, 14, 18), "2. position line  ");
   for (int i = 1; i <= 2; ++i) {
     SCOPED_TRACE(i);
     EXPECT_FALSE(shown[static_cast<std::size_t>(i)].graphics());

@@ -1,5 +1,5 @@
 // The documents program in a real terminal: tmux on a private socket, 80 x 25 without its status
-// line. A sun document of three sights that the sun-sight program stored is opened, its results
+// line. A sun document of three sights that the sun-sight program stored is opened, its output
 // shown, its plot drawn (the terminal's picture, with the plot's texts as text) and closed, and
 // the program quit.
 #include <gtest/gtest.h>
@@ -46,15 +46,16 @@ TEST_F(RadozInATerminal, TheSunDocumentItsResultsAndItsPlot) {
   std::printf("CPU of radoz waiting in the menu bar: %.2f %% of a core\n", share * 100);
   EXPECT_LT(share, 0.02);
 
-  // The results as the sun-sight program showed them.
+  // The output screen of the document: the fix, its direction and distance, its error.
   pane.text("O");
-  ASSERT_TRUE(pane.wait_text("Circle error radius", kWait)) << pane.capture();
+  ASSERT_TRUE(pane.wait_text("Output data of a document", kWait)) << pane.capture();
   const navcore::STELVAR v = rivaztest::chain(w, s);
   const double lat = v.F[feld::kFixLatitude][0];
-  EXPECT_NE(pane.capture().find("Lat.:" + rivaztest::angle(lat, lat < 0 ? "S" : "N") +
-                                " Fix adj.: " + rivaztest::fixed(v.F[feld::kFixDirection][0], 6, 2) + " °"),
+  EXPECT_NE(pane.capture().find("Lat: " + rivaztest::angle(lat, lat < 0 ? "S" : "N") +
+                                "   FA : " + rivaztest::fixed(v.F[feld::kFixDirection][0], 5, 2) + " ° / "),
             std::string::npos)
       << pane.capture();
+  EXPECT_NE(pane.capture().find("Error radius:"), std::string::npos);
   EXPECT_NE(pane.capture().find("3. position line"), std::string::npos);
 
   // The plot: the picture with its texts, closed with q.
@@ -62,12 +63,13 @@ TEST_F(RadozInATerminal, TheSunDocumentItsResultsAndItsPlot) {
   ASSERT_TRUE(pane.wait_for(
       [](const std::string& screen) {
         return screen.find("Quit") != std::string::npos && screen.find("Ob") != std::string::npos &&
-               screen.find("2 NM") != std::string::npos && screen.find("Circle error radius") == std::string::npos;
+               screen.find("2 NM") != std::string::npos &&
+               screen.find("Output data of a document") == std::string::npos;
       },
       kWait))
       << pane.capture();
   pane.text("q");
-  ASSERT_TRUE(pane.wait_text("Circle error radius", kWait)) << pane.capture();
+  ASSERT_TRUE(pane.wait_text("Output data of a document", kWait)) << pane.capture();
 
   pane.text("Q");
   ASSERT_TRUE(pane.wait_text("Do you quit this part of the program ?", kWait)) << pane.capture();
