@@ -1,6 +1,8 @@
 // The almanac's command line on any bytes: the input is the words of a command line, one a line.
 // Every command line is answered: a table or JSON object on standard output with exit code 0, or
-// one line on standard error with the exit code 2 of a bad command line.
+// one line on standard error with the exit code 2 of a bad command line (or 100 of an export
+// whose file cannot be read).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -29,9 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (answer.empty() || !message.empty()) __builtin_trap();
   } else {
     // One line on standard error, nothing on standard output, and the exit code of a bad command
-    // line (the catalogue the target reads is whole).
+    // line (the catalogue the target reads is whole); an export may also name a file that cannot
+    // be read or is no ring of documents (exit code 100).
     if (!answer.empty() || message.empty() || message.find('\n') != message.size() - 1) __builtin_trap();
-    if (code != 2) __builtin_trap();
+    const bool exporting = std::find(words.begin(), words.end(), "export") != words.end();
+    if (code != 2 && !(exporting && code == 100)) __builtin_trap();
   }
   return 0;
 }

@@ -92,7 +92,11 @@ void step(Step&& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   navcore::EINGABE record;
   std::copy_n(data, std::min(size, navcore::EINGABE::kSize), record.bytes.begin());
-  const std::uint8_t control = size > navcore::EINGABE::kSize ? data[navcore::EINGABE::kSize] : 0;
+  // The control byte follows the record; an input shorter than a record takes its last byte, so
+  // that short inputs reach every document kind too, not the sun documents alone.
+  const std::uint8_t control = size > navcore::EINGABE::kSize ? data[navcore::EINGABE::kSize]
+                               : size > 0                     ? data[size - 1]
+                                                              : 0;
   const char letter = "SSSFKKMA"[control & 7];
 
   // The ring: the record, marked, among seven empty ones.
