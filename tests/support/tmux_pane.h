@@ -156,6 +156,22 @@ class TmuxPane {
     return wait_for([&](const std::string& s) { return s.find(text) != std::string::npos; }, timeout_ms);
   }
 
+  // Waits until the pane's program waits for input: its processor time unchanged over 150 ms (at
+  // most timeout_ms). Input sent while it still works (a row just written, the pointer not yet
+  // taken back onto it) may meet another state than the test means.
+  void settle(int timeout_ms = 3000) {
+    const int pid = program_pid();
+    if (pid == 0) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    long long before = cpu_ticks(pid);
+    while (std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      const long long now = cpu_ticks(pid);
+      if (now == before) return;
+      before = now;
+    }
+  }
+
   // The pid of the program the pane's shell runs (its only child), 0 when there is none.
   int program_pid() {
     const std::string shell = display("#{pane_pid}");

@@ -165,8 +165,10 @@ TEST(RivazInATerminal, ClicksActOnWhatIsUnderThePointer) {
       pane.keys("F10");
       char shown[32];
       std::snprintf(shown, sizeof shown, "%2d h %2d : %2d", s.h, s.m, s.s);
-      return pane.wait_for([&](const std::string&) { return pane.row(screen_row).find(shown) != std::string::npos; },
-                           kWait);
+      const bool taken = pane.wait_for(
+          [&](const std::string&) { return pane.row(screen_row).find(shown) != std::string::npos; }, kWait);
+      pane.settle();  // the list takes the pointer back onto the row before it waits again
+      return taken;
     };
     // Row 1 by the keys; then, row 1 highlighted, a click on row 3 (screen row 16) opens row 3.
     pane.keys("Enter");
