@@ -6,6 +6,8 @@
 // the object FALL back), without working anything out again.
 #pragma once
 
+#include <string_view>
+
 #include "navcore/stelvar.h"
 #include "uikit/kit.h"
 
@@ -21,6 +23,23 @@ namespace results {
 // Every value with two decimals in six columns and " °"; the rules are 17 characters of 196,
 // the double rules of 205 (code page 437). The window stays until the work area is cleared.
 void KP_AUSGABE_FENSTER(uikit::Kit& k, const navcore::STELVAR& v);
+
+// The two worked columns of the compass book, as both compass screens write them in the current
+// colours: the left column from (left_x, top) down: Zn ("TB" for a landmark), - GB, a rule, GE,
+// - SEC, a rule, AEA, a double rule; the right one from (right_x, top) down: GC, + GE, a rule,
+// TCrs (its label true_course_label), - CC, a rule, CE, - Var, a rule, Dev, a double rule. Each
+// line is `lead`, its label of nine characters, the value with two decimals in six columns and
+// " °"; the rules are 17 characters `rule`, the double rules 17 `double_rule`.
+struct CompassColumns {
+  int left_x;
+  int right_x;
+  int top;
+  std::string_view lead;
+  std::string_view true_course_label;
+  char rule;
+  char double_rule;
+};
+void write_compass_columns(uikit::Kit& k, const navcore::STELVAR& v, const CompassColumns& c);
 
 // KP_AUSGABE: the compass errors worked out into their cells (navcore::KP_AUSGABE_RECHNEN) and
 // shown (KP_AUSGABE_FENSTER), for the object v.FALL.

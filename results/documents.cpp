@@ -11,6 +11,7 @@
 #include "navcore/funktion.h"
 #include "navcore/letters.h"
 #include "navcore/pascal.h"
+#include "results/compass.h"
 #include "uikit/writers.h"
 #include "uikit/zeichnen.h"
 
@@ -34,14 +35,6 @@ std::string lon_letter(double x) { return {navcore::longitude_letter(x)}; }
 
 // "n." and a name right-aligned in 14 and a blank: the first columns of a row of sights or lines.
 std::string numbered_name(int n, const std::string& name) { return number(n) + "." + Pad(name, 14) + " "; }
-
-// A label right-aligned in 10 and its value (6.2) " °": one line of the compass calculation.
-void compass_line(uikit::Kit& k, int x, int y, std::string_view label, double value) {
-  at(k, x, y, Pad(std::string(label), 10) + Str(value, 6, 2) + " \xF8");
-}
-
-constexpr std::string_view kRule = "-----------------";
-constexpr std::string_view kDoubleRule = "=================";
 
 }  // namespace
 
@@ -168,29 +161,9 @@ void AUSGABE_ZEZUZEZ(uikit::Kit& k, const navcore::STELVAR& v) {
   at(k, 5, 18, "Bear. time : ");
   uikit::ZEITAUSGABE(k, 18, 18, feld::at(F, feld::kBearingTime));
 
-  constexpr int kLeft = 35, kRight = 58;
-  compass_line(k, kLeft, 5, navcore::is_landmark(v.FALL) ? "  TB   : " : "  Zn   : ", feld::at(F, feld::kTrueAzimuth));
-  compass_line(k, kLeft, 6, "- GB   : ", feld::at(F, feld::kGyroBearing));
-  at(k, kLeft, 7, kRule);
-  compass_line(k, kLeft, 8, "  GE   : ", feld::at(F, feld::kGyroError));
-  compass_line(k, kLeft, 9, "- SEC  : ", feld::at(F, feld::kSpeedErrorCorrection));
-  at(k, kLeft, 10, kRule);
-  compass_line(k, kLeft, 11, "  AEA  : ", feld::at(F, feld::kGyroErrorLessSec));
-  at(k, kLeft, 12, kDoubleRule);
-
-  compass_line(k, kRight, 5, "  GC   : ", feld::at(F, feld::kGyroCourse));
-  compass_line(k, kRight, 6, "+ GE   : ", feld::at(F, feld::kGyroError));
-  at(k, kRight, 7, kRule);
   // The stored true course (GC + GE), so that the column adds up; the voyage's course RWK is
   // another value.
-  compass_line(k, kRight, 8, "  TCrs : ", feld::at(F, feld::kTrueCourse));
-  compass_line(k, kRight, 9, "- CC   : ", feld::at(F, feld::kCompassCourse));
-  at(k, kRight, 10, kRule);
-  compass_line(k, kRight, 11, "  CE   : ", feld::at(F, feld::kCompassError));
-  compass_line(k, kRight, 12, "- Var  : ", feld::at(F, feld::kVariation));
-  at(k, kRight, 13, kRule);
-  compass_line(k, kRight, 14, "  Dev  : ", feld::at(F, feld::kDeviation));
-  at(k, kRight, 15, kDoubleRule);
+  results::write_compass_columns(k, v, {35, 58, 5, " ", "  TCrs : ", '-', '='});
 }
 
 void GR_AUSGABE_RIVAZ_STERN(uikit::Kit& k, platform::Graphics& g, platform::PrinterPort& lpt, const navcore::STELVAR& v,
